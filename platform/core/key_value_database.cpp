@@ -1,0 +1,274 @@
+#include "platform/core/key_value_database.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+// Type codes in the `type` column; values never change once files exist.
+enum class StoredType : int { Int = 0, Float = 1, String = 2 };
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS key_values ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Runs fixed SQL (no values spliced in); `firstValue` receives the first column of the first row.
+bool RunFixedSql(sqlite3* db, const char* sql, std::string* firstValue, std::string& problem) {
+    auto keepFirst = [](void* out, int columns, char** values, char**) -> int {
+        auto* first = static_cast<std::string*>(out);
+        if (first != nullptr && first->empty() && columns > 0 && values[0] != nullptr) {
+            *first = values[0];
+        }
+        return 0;
+    };
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, sql, keepFirst, firstValue, &message);
+    if (result != SQLITE_OK) {
+        problem = std::string(sql) + ": " + (message != nullptr ? message : sqlite3_errstr(result));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+std::optional<KeyValue> ReadValue(sqlite3_stmt* row) {
+    const int type = sqlite3_column_int(row, 1);
+    const int valueType = sqlite3_column_type(row, 2);
+    switch (static_cast<StoredType>(type)) {
+        case StoredType::Int:
+            if (valueType != SQLITE_INTEGER) {
+                return std::nullopt;
+            }
+            return KeyValue(sqlite3_column_int(row, 2));
+        case StoredType::Float:
+            // SQLite stores NaN as NULL.
+            if (valueType == SQLITE_NULL) {
+                return KeyValue(std::numeric_limits<float>::quiet_NaN());
+            }
+            if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) {
+                return std::nullopt;
+            }
+            return KeyValue(static_cast<float>(sqlite3_column_double(row, 2)));
+        case StoredType::String: {
+            if (valueType != SQLITE_TEXT) {
+                return std::nullopt;
+            }
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+            return KeyValue(
+                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        }
+    }
+    return std::nullopt;
+}
+
+bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values,
+             std::string& problem) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM key_values", -1, &select, nullptr) !=
+        SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+        return false;
+    }
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        std::string key(keyText != nullptr ? keyText : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        if (auto value = ReadValue(select)) {
+            values.insert_or_assign(std::move(key), std::move(*value));
+        } else {
+            LogWarning("key-value store " + file.string() + ": skipping key \"" + key +
+                       "\" with an unknown type");
+        }
+    }
+    if (result != SQLITE_DONE) {
+        problem = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(select);
+    return result == SQLITE_DONE;
+}
+
+// Renames the file (and its write-ahead log) out of the way so that a fresh store can start.
+bool MoveAside(const std::filesystem::path& file) {
+    std::error_code error;
+    auto sibling = [&file](std::string_view suffix) {
+        std::filesystem::path path = file;
+        path += suffix;
+        return path;
+    };
+    std::filesystem::remove(sibling("-shm"), error);
+    if (std::filesystem::exists(sibling("-wal"), error)) {
+        std::filesystem::rename(sibling("-wal"), sibling(".corrupt-wal"), error);
+        if (error) {
+            std::filesystem::remove(sibling("-wal"), error);
+        }
+    }
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
+        return true;
+    }
+    if (std::filesystem::is_directory(file, error)) {
+        LogError("key-value store path is a folder; leaving it alone: " + file.string());
+        return false;
+    }
+    std::filesystem::rename(file, sibling(".corrupt"), error);
+    if (error) {
+        LogError("cannot move the unusable key-value store aside: " + file.string() + ": " +
+                 error.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool KeyValueDatabase::Connect(KeyValueMap& values, std::string& problem) {
+    const int result =
+        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
+        problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    std::string journalMode;
+    std::string check;
+    if (!RunFixedSql(db_, "PRAGMA journal_mode=WAL", &journalMode, problem) ||
+        !RunFixedSql(db_, "PRAGMA synchronous=FULL", nullptr, problem) ||
+        !RunFixedSql(db_, kCreateTable, nullptr, problem) ||
+        !RunFixedSql(db_, "PRAGMA quick_check", &check, problem)) {
+        return false;
+    }
+    if (check != "ok") {
+        problem = "integrity check failed: " + check;
+        return false;
+    }
+    if (journalMode != "wal") {
+        LogWarning("key-value store " + file_.string() +
+                   ": write-ahead log unavailable, using journal mode " + journalMode);
+    }
+    if (!LoadAll(db_, file_, values, problem)) {
+        return false;
+    }
+    if (!PrepareStatements()) {
+        problem = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::path& file,
+                                                         KeyValueMap& values) {
+    if (file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::unique_ptr<KeyValueDatabase> database(new KeyValueDatabase());
+        database->file_ = file;
+        std::string problem;
+        if (database->Connect(values, problem)) {
+            return database;
+        }
+        database.reset();
+        values.clear();
+        if (attempt == 0) {
+            LogError("key-value store " + file.string() + " is unusable (" + problem +
+                     "); moving it aside to .corrupt and starting empty");
+            if (!MoveAside(file)) {
+                break;
+            }
+        } else {
+            LogError("cannot create key-value store " + file.string() + " (" + problem + ")");
+        }
+    }
+    LogError("key-value store " + file.string() + " works in memory only; nothing will be saved");
+    return nullptr;
+}
+
+KeyValueDatabase::~KeyValueDatabase() {
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, remove_, removeAll_}) {
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db_);
+}
+
+bool KeyValueDatabase::PrepareStatements() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_,
+         "INSERT INTO key_values (key, type, value) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&remove_, "DELETE FROM key_values WHERE key = ?1"},
+        {&removeAll_, "DELETE FROM key_values"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+            SQLITE_OK) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KeyValueDatabase::Execute(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return result == SQLITE_DONE;
+}
+
+bool KeyValueDatabase::Apply(bool removeAllFirst, const KeyValueChanges& changes) {
+    if (removeAllFirst && !Execute(removeAll_)) {
+        return false;
+    }
+    for (const auto& [key, change] : changes) {
+        sqlite3_stmt* statement = change ? upsert_ : remove_;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (change) {
+            if (const int* number = std::get_if<int>(&*change)) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Int));
+                sqlite3_bind_int(statement, 3, *number);
+            } else if (const float* real = std::get_if<float>(&*change)) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::Float));
+                sqlite3_bind_double(statement, 3, static_cast<double>(*real));
+            } else {
+                const std::string& text = std::get<std::string>(*change);
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::String));
+                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()),
+                                  SQLITE_STATIC);
+            }
+        }
+        if (!Execute(statement)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KeyValueDatabase::Commit(bool removeAllFirst, const KeyValueChanges& changes) {
+    if (!Execute(begin_)) {
+        LogError("key-value store " + file_.string() +
+                 ": cannot start saving: " + sqlite3_errmsg(db_));
+        return false;
+    }
+    if (Apply(removeAllFirst, changes) && Execute(commit_)) {
+        return true;
+    }
+    LogError("key-value store " + file_.string() +
+             ": save failed, nothing written: " + sqlite3_errmsg(db_));
+    if (sqlite3_get_autocommit(db_) == 0) {
+        Execute(rollback_);
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,286 @@
+#include "platform/core/key_value_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/core/text_file.h"
+#include "tests/platform/core/temp_folder.h"
+
+namespace platform {
+namespace {
+
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
+    path += suffix;
+    return path;
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder_;
+    const std::filesystem::path file_ = folder_ / "prefs.sqlite";
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopenWithTheirTypes) {
+    const std::string injection = "x'); DROP TABLE key_values; --";
+    const std::string withNul("a\0b", 3);
+    {
+        KeyValueStore store(file_);
+        store.SetInt("min", std::numeric_limits<int>::min());
+        store.SetInt("max", std::numeric_limits<int>::max());
+        store.SetFloat("tiny", 1e-30f);
+        store.SetFloat("negative", -0.1f);
+        store.SetFloat("infinite", std::numeric_limits<float>::infinity());
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetString("empty", "");
+        store.SetString("unicode", "niveau 12 \xe2\x98\x85");
+        store.SetString(injection, injection);
+        store.SetString("nul", withNul);
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    LogCapture capture;
+    KeyValueStore store(file_);
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetFloat("tiny"), 1e-30f);
+    EXPECT_EQ(store.GetFloat("negative"), -0.1f);
+    EXPECT_EQ(store.GetFloat("infinite"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetString("unicode"), "niveau 12 \xe2\x98\x85");
+    EXPECT_EQ(store.GetString(injection), injection);
+    EXPECT_EQ(store.GetString("nul"), withNul);
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, DestructorSavesPendingChanges) {
+    {
+        KeyValueStore store(file_);
+        store.SetInt("coins", 250);
+    }
+    EXPECT_EQ(KeyValueStore(file_).GetInt("coins"), 250);
+}
+
+TEST_F(KeyValueStoreTest, ReadsSeeSetsAtOnceAndOtherReadersOnlyAfterSave) {
+    KeyValueStore writer(file_);
+    writer.SetInt("level", 3);
+    writer.SetString("name", "Ana");
+    writer.SetInt("level", 4);
+    EXPECT_EQ(writer.GetInt("level"), 4);
+    EXPECT_TRUE(writer.HasUnsavedChanges());
+    {
+        KeyValueStore reader(file_);
+        EXPECT_FALSE(reader.HasKey("level"));
+        EXPECT_FALSE(reader.HasKey("name"));
+    }
+    ASSERT_TRUE(writer.Save());
+    KeyValueStore reader(file_);
+    EXPECT_EQ(reader.GetInt("level"), 4);
+    EXPECT_EQ(reader.GetString("name"), "Ana");
+}
+
+TEST_F(KeyValueStoreTest, SettingAnotherTypeReplacesTheType) {
+    KeyValueStore store(file_);
+    store.SetInt("volume", 7);
+    store.SetFloat("volume", 0.7f);
+    ASSERT_TRUE(store.Save());
+    KeyValueStore reopened(file_);
+    EXPECT_EQ(reopened.GetFloat("volume"), 0.7f);
+}
+
+TEST_F(KeyValueStoreTest, WrongTypeGivesTheDefaultAndOneWarningNamingTheKey) {
+    KeyValueStore store(file_);
+    store.SetInt("anInt", 5);
+    store.SetFloat("aFloat", 2.5f);
+    store.SetString("aString", "text");
+
+    struct Case {
+        const char* key;
+        const char* getter;
+    };
+    const Case cases[] = {{"anInt", "float"},   {"anInt", "string"}, {"aFloat", "int"},
+                          {"aFloat", "string"}, {"aString", "int"},  {"aString", "float"}};
+    for (const Case& c : cases) {
+        LogCapture capture;
+        const std::string getter = c.getter;
+        if (getter == "int") {
+            EXPECT_EQ(store.GetInt(c.key, -1), -1) << c.key;
+        } else if (getter == "float") {
+            EXPECT_EQ(store.GetFloat(c.key, -1.f), -1.f) << c.key;
+        } else {
+            EXPECT_EQ(store.GetString(c.key, "fallback"), "fallback") << c.key;
+        }
+        ASSERT_EQ(capture.lines().size(), 1u) << c.key << " as " << getter;
+        EXPECT_EQ(capture.lines()[0].level, LogLevel::Warning);
+        EXPECT_TRUE(capture.Contains(c.key));
+    }
+
+    LogCapture capture;
+    EXPECT_EQ(store.GetInt("missing", 9), 9);
+    EXPECT_EQ(store.GetString("missing", "none"), "none");
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST_F(KeyValueStoreTest, DeletedKeysStayDeletedAfterReopen) {
+    {
+        KeyValueStore store(file_);
+        store.SetInt("keep", 1);
+        store.SetInt("drop", 2);
+        store.SetInt("dropUnsaved", 3);
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("drop");
+        store.DeleteKey("dropUnsaved");
+        store.DeleteKey("neverThere");
+        EXPECT_FALSE(store.HasKey("drop"));
+        EXPECT_EQ(store.GetInt("drop", -1), -1);
+    }
+    KeyValueStore store(file_);
+    EXPECT_EQ(store.GetInt("keep"), 1);
+    EXPECT_FALSE(store.HasKey("drop"));
+    EXPECT_FALSE(store.HasKey("dropUnsaved"));
+}
+
+TEST_F(KeyValueStoreTest, DeleteAllRemovesSavedKeysButNotLaterSets) {
+    {
+        KeyValueStore store(file_);
+        store.SetInt("old1", 1);
+        store.SetString("old2", "two");
+        ASSERT_TRUE(store.Save());
+        store.SetInt("unsaved", 5);
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("old1"));
+        store.SetInt("fresh", 10);
+        store.SetInt("freshThenDeleted", 11);
+        store.DeleteKey("freshThenDeleted");
+        ASSERT_TRUE(store.Save());
+    }
+    KeyValueStore store(file_);
+    EXPECT_FALSE(store.HasKey("old1"));
+    EXPECT_FALSE(store.HasKey("old2"));
+    EXPECT_FALSE(store.HasKey("unsaved"));
+    EXPECT_FALSE(store.HasKey("freshThenDeleted"));
+    EXPECT_EQ(store.GetInt("fresh"), 10);
+}
+
+// Files that are not a store: each is logged, kept as "<name>.corrupt" and replaced by a
+// working empty store.
+TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+    std::string validDatabase;
+    {
+        KeyValueStore store(folder_ / "valid.sqlite");
+        for (int i = 0; i < 500; ++i) {
+            store.SetString("key" + std::to_string(i), std::string(200, 'v'));
+        }
+    }
+    validDatabase = ReadTextFile(folder_ / "valid.sqlite").value();
+    ASSERT_GT(validDatabase.size(), 8192u);
+    std::string damaged = validDatabase;
+    for (std::size_t i = 4096; i < damaged.size(); i += 7) {
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    }
+
+    const std::string cases[] = {
+        "this is not a database at all",
+        std::string("SQLite format 3\0", 16) + std::string(4000, '\x7f'),
+        validDatabase.substr(0, validDatabase.size() / 2),
+        damaged,
+    };
+    for (const std::string& content : cases) {
+        ASSERT_TRUE(WriteTextFileAtomic(file_, content));
+        {
+            LogCapture capture;
+            KeyValueStore store(file_);
+            EXPECT_GE(capture.CountOf(LogLevel::Error), 1u);
+            EXPECT_TRUE(capture.Contains(file_.string()));
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_FALSE(store.HasKey("key1"));
+            EXPECT_EQ(ReadTextFile(WithSuffix(file_, ".corrupt")), content);
+            store.SetInt("afterRecovery", 1);
+        }
+        LogCapture capture;
+        EXPECT_EQ(KeyValueStore(file_).GetInt("afterRecovery"), 1);
+        EXPECT_TRUE(capture.lines().empty());
+        std::filesystem::remove(file_);
+    }
+}
+
+TEST_F(KeyValueStoreTest, WithoutAUsableFileItWorksInMemory) {
+    ASSERT_TRUE(WriteTextFileAtomic(folder_ / "plain-file", "x"));
+    LogCapture capture;
+    KeyValueStore store(folder_ / "plain-file" / "prefs.sqlite");
+    EXPECT_GE(capture.CountOf(LogLevel::Error), 1u);
+    EXPECT_FALSE(store.IsPersistent());
+    store.SetInt("score", 3);
+    EXPECT_EQ(store.GetInt("score"), 3);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+}
+
+// Runs in a forked child: saves four related values together, forever, writing one byte to
+// the pipe after every ten completed saves.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int progressPipe) {
+    Log::SetEcho(false);
+    KeyValueStore store(file);
+    for (int i = store.GetInt("counter") + 1, saves = 1;; ++i, ++saves) {
+        store.SetInt("counter", i);
+        store.SetString("counterText", std::to_string(i));
+        store.SetFloat("half", static_cast<float>(i) / 2.f);
+        store.SetInt("negated", -i);
+        if (!store.Save()) {
+            ::_exit(1);
+        }
+        if (saves % 10 == 0) {
+            const char tick = 't';
+            [[maybe_unused]] const ssize_t ignored = ::write(progressPipe, &tick, 1);
+        }
+    }
+}
+
+TEST_F(KeyValueStoreTest, KilledWriterLeavesTheLastCommittedSave) {
+    int lastCounter = 0;
+    for (int round = 0; round < 5; ++round) {
+        int progress[2];
+        ASSERT_EQ(::pipe(progress), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(progress[0]);
+            WriteUntilKilled(file_, progress[1]);
+        }
+        ::close(progress[1]);
+        // Wait for a few batches of saves, then kill at a point that varies between rounds.
+        char tick = 0;
+        for (int batch = 0; batch <= round % 3; ++batch) {
+            ASSERT_EQ(::read(progress[0], &tick, 1), 1) << "writer died on its own";
+        }
+        ::usleep(static_cast<useconds_t>(round * 700));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(progress[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
+
+        LogCapture capture;
+        KeyValueStore store(file_);
+        EXPECT_TRUE(capture.lines().empty()) << capture.lines()[0].text;
+        const int counter = store.GetInt("counter");
+        EXPECT_GE(counter, lastCounter + 10) << "round " << round;
+        EXPECT_EQ(store.GetString("counterText"), std::to_string(counter));
+        EXPECT_EQ(store.GetFloat("half"), static_cast<float>(counter) / 2.f);
+        EXPECT_EQ(store.GetInt("negated"), -counter);
+        EXPECT_FALSE(std::filesystem::exists(WithSuffix(file_, ".corrupt")));
+        lastCounter = counter;
+    }
+}
+
+}  // namespace
+}  // namespace platform

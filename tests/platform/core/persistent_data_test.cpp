@@ -1,0 +1,79 @@
+#include "platform/core/persistent_data.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/platform/core/temp_folder.h"
+
+namespace platform {
+namespace {
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = ::getenv(name)) {
+            old_ = old;
+        }
+        if (value != nullptr) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class PersistentDataTest : public ::testing::Test {
+  protected:
+    void SetUp() override { PersistentData::ResetFolderForTesting(); }
+    void TearDown() override { PersistentData::ResetFolderForTesting(); }
+
+    testing::TempFolder temp_;
+};
+
+TEST_F(PersistentDataTest, DefaultFolderFollowsTheEnvironment) {
+    const std::string dataHome = (temp_ / "xdg").string();
+    const std::string home = (temp_ / "home").string();
+    struct Case {
+        const char* xdgDataHome;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {dataHome.c_str(), temp_ / "xdg" / "compendium"},
+        {nullptr, temp_ / "home" / ".local" / "share" / "compendium"},
+        {"", temp_ / "home" / ".local" / "share" / "compendium"},
+        {"relative/ignored", temp_ / "home" / ".local" / "share" / "compendium"},
+    };
+    ScopedEnvironment homeVariable("HOME", home.c_str());
+    for (const Case& c : cases) {
+        ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
+        PersistentData::ResetFolderForTesting();
+        EXPECT_EQ(PersistentData::Folder(), c.expected);
+        EXPECT_TRUE(std::filesystem::is_directory(c.expected));
+    }
+}
+
+TEST_F(PersistentDataTest, SetFolderCreatesItAndPathOfPointsInside) {
+    const auto folder = temp_ / "a" / "b";
+    PersistentData::SetFolder(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(PersistentData::Folder(), folder);
+    EXPECT_EQ(PersistentData::PathOf("prefs.sqlite"), folder / "prefs.sqlite");
+}
+
+}  // namespace
+}  // namespace platform
