@@ -246,7 +246,17 @@ void Engine::Destroy(SceneObject* object, float delaySeconds) {
         timedDestroys_.push_back({Ref<SceneObject>(object), clock_.time + delaySeconds});
         return;
     }
-    object->destroyRequested_ = true;
+    // The whole subtree stops ticking and cannot be found from now on.
+    std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
+        o.destroyRequested_ = true;
+        for (auto& b : o.behaviours_) {
+            b->destroyRequested_ = true;
+        }
+        for (auto& c : o.children_) {
+            mark(*c);
+        }
+    };
+    mark(*object);
     destroyObjects_.emplace_back(object);
 }
 
@@ -309,12 +319,13 @@ void Engine::FlushDestroys() {
             if (!o) {
                 continue;
             }
-            bool ancestorDying = false;
-            for (SceneObject* p = o->parent_; p; p = p->parent_) {
-                ancestorDying = ancestorDying || p->destroyRequested_;
+            bool ancestorQueued = false;
+            for (SceneObject* p = o->parent_; p && !ancestorQueued; p = p->parent_) {
+                ancestorQueued = std::any_of(objects.begin(), objects.end(),
+                                             [p](const Ref<SceneObject>& r) { return r.get() == p; });
             }
-            if (ancestorDying) {
-                continue;
+            if (ancestorQueued) {
+                continue;  // freed with its ancestor
             }
             TearDownTree(*o);
             FreeObject(o);
