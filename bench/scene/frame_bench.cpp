@@ -7,12 +7,12 @@ namespace platform {
 namespace {
 
 class Idle : public Behaviour {
-protected:
+  protected:
     void OnUpdate() override {}
 };
 
 class Waiter : public Behaviour {
-public:
+  public:
     Routine WaitLong() { co_await WaitSeconds(1.0e9f); }
 };
 

@@ -69,6 +69,14 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+std::optional<KeyValue> KeyValueStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 bool KeyValueStore::HasKey(std::string_view key) const {
     return values_.contains(key);
 }

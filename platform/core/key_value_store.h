@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ class KeyValueStore {
     void SetString(std::string_view key, std::string_view value);
 
     [[nodiscard]] bool HasKey(std::string_view key) const;
+    // The stored value with its type, for tools that do not know the type in advance.
+    [[nodiscard]] std::optional<KeyValue> Find(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -33,7 +33,9 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return engine().routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { engine().routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    engine().routines().Stop(handle);
+}
 
 void Behaviour::StopAllRoutines() {
     // Stop() unlinks each task from routines_, so take a copy first.
@@ -53,8 +55,12 @@ void Behaviour::InvokeRepeating(std::string name, float delaySeconds, float repe
                                 repeatSeconds > 0.0f ? repeatSeconds : 1e-4f, std::move(call));
 }
 
-void Behaviour::CancelInvoke(std::string_view name) { engine().delayedCalls().Cancel(this, name); }
-void Behaviour::CancelInvoke() { engine().delayedCalls().CancelAll(this); }
+void Behaviour::CancelInvoke(std::string_view name) {
+    engine().delayedCalls().Cancel(this, name);
+}
+void Behaviour::CancelInvoke() {
+    engine().delayedCalls().CancelAll(this);
+}
 bool Behaviour::IsInvoking(std::string_view name) const {
     return engine().delayedCalls().IsPending(this, name);
 }

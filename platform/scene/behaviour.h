@@ -21,7 +21,7 @@ class Engine;
 // points in a fixed order, so overrides never call the base class. All hooks run on the frame
 // thread; times come from the engine clock (see Time).
 class Behaviour {
-public:
+  public:
     Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
@@ -52,7 +52,7 @@ public:
     void CancelInvoke();
     [[nodiscard]] bool IsInvoking(std::string_view name) const;
 
-protected:
+  protected:
     // Once, when the behaviour first exists on an active object (after its construction batch).
     virtual void OnCreate() {}
     // Each time it becomes enabled on an object active in the hierarchy.
@@ -81,7 +81,7 @@ protected:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class BehaviourHooks;
@@ -101,7 +101,7 @@ private:
 
 // Entry points the engine's other layers (physics, app) use to deliver hook calls.
 class BehaviourHooks {
-public:
+  public:
     static void ContactEnter(Behaviour& b, const Contact& c) { b.OnContactEnter(c); }
     static void ContactStay(Behaviour& b, const Contact& c) { b.OnContactStay(c); }
     static void ContactExit(Behaviour& b, const Contact& c) { b.OnContactExit(c); }

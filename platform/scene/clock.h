@@ -25,7 +25,8 @@ struct Clock {
         unscaledDeltaTime = static_cast<float>(realDelta);
         realtimeSinceStartup += realDelta;
         unscaledTime += realDelta;
-        const float clamped = unscaledDeltaTime > maximumDeltaTime ? maximumDeltaTime : unscaledDeltaTime;
+        const float clamped =
+            unscaledDeltaTime > maximumDeltaTime ? maximumDeltaTime : unscaledDeltaTime;
         deltaTime = clamped * timeScale;
         smoothDeltaTime = frameCount == 0 ? deltaTime : smoothDeltaTime * 0.8f + deltaTime * 0.2f;
         time += deltaTime;

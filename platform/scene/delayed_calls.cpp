@@ -6,7 +6,8 @@ namespace platform {
 
 void DelayedCalls::Add(Behaviour* owner, std::string name, float delay, float repeat,
                        std::function<void()> call) {
-    Call entry{owner, std::move(name), clock_.time + std::max(0.0f, delay), repeat, std::move(call)};
+    Call entry{owner, std::move(name), clock_.time + std::max(0.0f, delay), repeat,
+               std::move(call)};
     (ticking_ ? added_ : calls_).push_back(std::move(entry));
 }
 

@@ -13,7 +13,7 @@ class Behaviour;
 
 // Calls of a named method after a delay in scaled time, optionally repeating.
 class DelayedCalls {
-public:
+  public:
     explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
 
     void Add(Behaviour* owner, std::string name, float delay, float repeat,
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] bool IsPending(const Behaviour* owner, std::string_view name) const;
     void Tick();
 
-private:
+  private:
     struct Call {
         Behaviour* owner;
         std::string name;

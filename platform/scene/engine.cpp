@@ -10,7 +10,9 @@ namespace {
 Engine* g_current = nullptr;
 }  // namespace
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     tearingDown_ = true;
@@ -24,7 +26,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() noexcept { return g_current; }
+Engine* Engine::CurrentOrNull() noexcept {
+    return g_current;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame. Its order is the engine's contract; every later layer hooks in at one point.
@@ -321,8 +325,9 @@ void Engine::FlushDestroys() {
             }
             bool ancestorQueued = false;
             for (SceneObject* p = o->parent_; p && !ancestorQueued; p = p->parent_) {
-                ancestorQueued = std::any_of(objects.begin(), objects.end(),
-                                             [p](const Ref<SceneObject>& r) { return r.get() == p; });
+                ancestorQueued =
+                    std::any_of(objects.begin(), objects.end(),
+                                [p](const Ref<SceneObject>& r) { return r.get() == p; });
             }
             if (ancestorQueued) {
                 continue;  // freed with its ancestor

@@ -30,7 +30,7 @@ using TemplateFactory = std::function<SceneObject*(Engine&, SceneObject* parent)
 // One engine is current at a time (the last one constructed); behaviour code reaches it
 // through its object or Engine::Current().
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -57,7 +57,8 @@ public:
         return roots_;
     }
     // "A/B/C" from a root, or a bare name anywhere; active objects only unless asked.
-    [[nodiscard]] SceneObject* Find(std::string_view pathOrName, bool includeInactive = false) const;
+    [[nodiscard]] SceneObject* Find(std::string_view pathOrName,
+                                    bool includeInactive = false) const;
     [[nodiscard]] std::vector<SceneObject*> FindAllNamed(std::string_view name,
                                                          bool includeInactive = false) const;
     [[nodiscard]] std::vector<SceneObject*> FindWithTag(std::string_view tag) const;
@@ -153,7 +154,7 @@ public:
     // Behaviours that are currently registered (live or waiting to join next frame).
     [[nodiscard]] size_t behaviourCount() const noexcept;
 
-private:
+  private:
     friend class SceneObject;
     friend class Behaviour;
 

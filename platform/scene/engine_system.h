@@ -5,7 +5,7 @@ namespace platform {
 // A part of the engine that joins the frame loop at fixed points (input, physics, tweens,
 // drawing, audio). Systems are owned by the engine and run in ascending order().
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     [[nodiscard]] virtual int order() const { return 0; }
     // Start of a frame, after the clock advanced: poll input here.

@@ -11,7 +11,7 @@ using LifeToken = std::shared_ptr<const bool>;
 // has been destroyed, so stored cross-references never dangle.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -34,7 +34,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* target_ = nullptr;
     std::weak_ptr<const bool> life_;
 };

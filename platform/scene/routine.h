@@ -18,7 +18,7 @@ struct RoutineTask;
 //       co_await NextFrame();
 //   }
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -63,7 +63,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() noexcept {
         if (handle_) {
             handle_.destroy();
@@ -92,7 +92,7 @@ struct RoutineTask {
     double wakeAt = 0.0;
     int64_t wakeFrame = 0;
     std::function<bool()> condition;  // resume once this answers true
-    int64_t suspendFrame = 0;  // never resumed again in the frame it suspended in
+    int64_t suspendFrame = 0;         // never resumed again in the frame it suspended in
     bool stopped = false;
     bool running = false;
 };
@@ -113,8 +113,8 @@ struct WaitSeconds {
     explicit WaitSeconds(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        routine_detail::Suspend(h, WaitKind::ScaledSeconds, routine_detail::ScaledNow() + seconds, 0,
-                                {});
+        routine_detail::Suspend(h, WaitKind::ScaledSeconds, routine_detail::ScaledNow() + seconds,
+                                0, {});
     }
     void await_resume() const noexcept {}
 };
@@ -125,7 +125,8 @@ struct WaitRealSeconds {
     explicit WaitRealSeconds(float s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
-        routine_detail::Suspend(h, WaitKind::RealSeconds, routine_detail::RealNow() + seconds, 0, {});
+        routine_detail::Suspend(h, WaitKind::RealSeconds, routine_detail::RealNow() + seconds, 0,
+                                {});
     }
     void await_resume() const noexcept {}
 };
@@ -160,8 +161,7 @@ struct WaitUntil {
 };
 
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> p)
-        : WaitUntil([p = std::move(p)] { return !p(); }) {}
+    explicit WaitWhile(std::function<bool()> p) : WaitUntil([p = std::move(p)] { return !p(); }) {}
 };
 
 }  // namespace platform

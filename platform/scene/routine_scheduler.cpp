@@ -17,7 +17,9 @@ const Clock* g_clock = nullptr;
 
 namespace routine_detail {
 
-RoutineTask* CurrentTask() noexcept { return g_current; }
+RoutineTask* CurrentTask() noexcept {
+    return g_current;
+}
 
 void Suspend(std::coroutine_handle<> h, WaitKind kind, double wakeAt, int64_t wakeFrame,
              std::function<bool()> condition) {
@@ -33,9 +35,15 @@ void Suspend(std::coroutine_handle<> h, WaitKind kind, double wakeAt, int64_t wa
     task->suspendFrame = g_clock ? g_clock->frameCount : 0;
 }
 
-double ScaledNow() noexcept { return g_clock ? g_clock->time : 0.0; }
-double RealNow() noexcept { return g_clock ? g_clock->realtimeSinceStartup : 0.0; }
-int64_t FrameNow() noexcept { return g_clock ? g_clock->frameCount : 0; }
+double ScaledNow() noexcept {
+    return g_clock ? g_clock->time : 0.0;
+}
+double RealNow() noexcept {
+    return g_clock ? g_clock->realtimeSinceStartup : 0.0;
+}
+int64_t FrameNow() noexcept {
+    return g_clock ? g_clock->frameCount : 0;
+}
 
 }  // namespace routine_detail
 
@@ -131,7 +139,9 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     }
 }
 
-void RoutineScheduler::Finish(RoutineTask& task) { Stop(&task); }
+void RoutineScheduler::Finish(RoutineTask& task) {
+    Stop(&task);
+}
 
 void RoutineScheduler::Tick() {
     ++passDepth_;
@@ -144,12 +154,21 @@ void RoutineScheduler::Tick() {
         }
         bool ready = false;
         switch (task.wait) {
-            case WaitKind::ScaledSeconds: ready = clock_.time >= task.wakeAt; break;
-            case WaitKind::RealSeconds: ready = clock_.realtimeSinceStartup >= task.wakeAt; break;
-            case WaitKind::NextFrame: ready = clock_.frameCount >= task.wakeFrame; break;
-            case WaitKind::Condition: ready = !task.condition || task.condition(); break;
+            case WaitKind::ScaledSeconds:
+                ready = clock_.time >= task.wakeAt;
+                break;
+            case WaitKind::RealSeconds:
+                ready = clock_.realtimeSinceStartup >= task.wakeAt;
+                break;
+            case WaitKind::NextFrame:
+                ready = clock_.frameCount >= task.wakeFrame;
+                break;
+            case WaitKind::Condition:
+                ready = !task.condition || task.condition();
+                break;
             case WaitKind::EndOfFrame:
-            case WaitKind::None: break;
+            case WaitKind::None:
+                break;
         }
         if (ready && !task.stopped) {
             Resume(task);

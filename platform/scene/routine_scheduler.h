@@ -12,7 +12,7 @@ namespace platform {
 // Runs timed routines. Tasks are only removed after a pass, so stopping a routine from inside
 // any routine (itself included) is safe.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
 
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
     [[nodiscard]] const Clock& clock() const noexcept { return clock_; }
 
-private:
+  private:
     void Resume(RoutineTask& task);
     void Finish(RoutineTask& task);
     void Compact();

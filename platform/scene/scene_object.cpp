@@ -104,7 +104,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     const glm::vec3 worldScale = lossyScale();
 
     auto& from = parent_ ? parent_->children_ : engine_->roots_;
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     from.erase(it);
     auto& to = newParent ? newParent->children_ : engine_->roots_;
@@ -162,7 +163,9 @@ glm::mat4 SceneObject::localToWorld() const {
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
-glm::vec3 SceneObject::localEulerAngles() const { return EulerFromQuat(localRotation_); }
+glm::vec3 SceneObject::localEulerAngles() const {
+    return EulerFromQuat(localRotation_);
+}
 void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = QuatFromEuler(degrees);
 }
@@ -180,20 +183,29 @@ glm::quat SceneObject::rotation() const {
 }
 
 void SceneObject::setRotation(const glm::quat& world) {
-    localRotation_ =
-        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-glm::vec3 SceneObject::eulerAngles() const { return EulerFromQuat(rotation()); }
-void SceneObject::setEulerAngles(const glm::vec3& degrees) { setRotation(QuatFromEuler(degrees)); }
+glm::vec3 SceneObject::eulerAngles() const {
+    return EulerFromQuat(rotation());
+}
+void SceneObject::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(QuatFromEuler(degrees));
+}
 
 glm::vec3 SceneObject::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 SceneObject::forward() const { return rotation() * kForward; }
-glm::vec3 SceneObject::right() const { return rotation() * kRight; }
-glm::vec3 SceneObject::up() const { return rotation() * kUp; }
+glm::vec3 SceneObject::forward() const {
+    return rotation() * kForward;
+}
+glm::vec3 SceneObject::right() const {
+    return rotation() * kRight;
+}
+glm::vec3 SceneObject::up() const {
+    return rotation() * kUp;
+}
 
 glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
@@ -238,6 +250,8 @@ void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     engine_->RegisterBehaviour(b);
 }
 
-bool SceneObject::BehaviourDying(const Behaviour& b) noexcept { return b.destroyRequested_; }
+bool SceneObject::BehaviourDying(const Behaviour& b) noexcept {
+    return b.destroyRequested_;
+}
 
 }  // namespace platform

@@ -21,7 +21,7 @@ class Engine;
 // A node of a scene: name, tag, layer, activation, a transform relative to its parent, owned
 // children in sibling order, and owned behaviours. Created and destroyed through the engine.
 class SceneObject {
-public:
+  public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -158,7 +158,7 @@ public:
         return behaviours_;
     }
 
-private:
+  private:
     friend class Engine;
     SceneObject(Engine& engine, std::string name);
 

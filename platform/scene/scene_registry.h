@@ -18,13 +18,13 @@ struct SceneDefinition {
 
 // The build list. Names and indexes are unique; registering either again replaces the entry.
 class SceneRegistry {
-public:
+  public:
     void Register(std::string name, int buildIndex, std::function<void(Engine&)> build);
     [[nodiscard]] const SceneDefinition* Find(std::string_view name) const;
     [[nodiscard]] const SceneDefinition* Find(int buildIndex) const;
     [[nodiscard]] const std::vector<SceneDefinition>& all() const noexcept { return scenes_; }
 
-private:
+  private:
     std::vector<SceneDefinition> scenes_;
 };
 

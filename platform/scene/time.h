@@ -6,7 +6,7 @@ namespace platform {
 
 // Read access to the current engine's clock, for behaviour code (the engine owns the values).
 class Time {
-public:
+  public:
     [[nodiscard]] static float deltaTime();
     [[nodiscard]] static float unscaledDeltaTime();
     [[nodiscard]] static float smoothDeltaTime();

@@ -15,7 +15,7 @@ using Journal = std::vector<std::string>;
 // A fresh engine per test, stepped on simulated time at 60 frames per second. The journal is
 // declared first so that it outlives the engine, whose tear-down still runs destruction hooks.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void Frames(int count = 1) { engine.StepFrames(count); }
     void Seconds(double seconds) { engine.StepSeconds(seconds); }
     SceneObject* Make(std::string name, SceneObject* parent = nullptr) {

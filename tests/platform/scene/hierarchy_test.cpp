@@ -21,11 +21,8 @@ TEST(EulerTest, ConventionFacesAndRoundTrips) {
         glm::vec3 forward;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 1}},
-        {{0, 90, 0}, {1, 0, 0}},
-        {{0, 180, 0}, {0, 0, -1}},
-        {{0, 270, 0}, {-1, 0, 0}},
-        {{90, 0, 0}, {0, -1, 0}},  // positive pitch tips the nose down
+        {{0, 0, 0}, {0, 0, 1}},    {{0, 90, 0}, {1, 0, 0}},  {{0, 180, 0}, {0, 0, -1}},
+        {{0, 270, 0}, {-1, 0, 0}}, {{90, 0, 0}, {0, -1, 0}},  // positive pitch tips the nose down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.euler.y);
@@ -98,11 +95,11 @@ TEST_F(HierarchyTest, FindByPathNameAndSiblingOrder) {
 }
 
 class Marker : public Behaviour {
-public:
+  public:
     int value = 0;
     bool sawValueOnCreate = false;
 
-protected:
+  protected:
     void OnCreate() override { sawValueOnCreate = value == 7; }
 };
 
@@ -125,7 +122,8 @@ TEST_F(HierarchyTest, TemplatesInstantiateUnderAParentWithFieldsSetBeforeCreatio
     EXPECT_EQ(car->GetBehavioursInChildren<Marker>().size(), 2u);
     EXPECT_TRUE(car->GetBehavioursInChildren<Marker>()[1]->sawValueOnCreate);
     EXPECT_EQ(engine.FindWithTag("Draggable").size(), 1u);
-    EXPECT_EQ(car->Find("Wheel")->GetBehaviourInParent<Marker>(), car->Find("Wheel")->GetBehaviour<Marker>());
+    EXPECT_EQ(car->Find("Wheel")->GetBehaviourInParent<Marker>(),
+              car->Find("Wheel")->GetBehaviour<Marker>());
     EXPECT_EQ(engine.Instantiate("Missing", {}, {}), nullptr);
 }
 

@@ -8,11 +8,11 @@ namespace platform::testing {
 namespace {
 
 class Recorder : public Behaviour {
-public:
+  public:
     Recorder(Journal& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
     int updates = 0;
 
-protected:
+  protected:
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
@@ -25,7 +25,7 @@ protected:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_.push_back(label_ + ":" + hook); }
     Journal& journal_;
     std::string label_;
@@ -33,18 +33,18 @@ private:
 
 // Spawns a child with a recorder during its first update.
 class Spawner : public Behaviour {
-public:
+  public:
     explicit Spawner(Journal& journal) : journal_(journal) {}
     Recorder* spawned = nullptr;
 
-protected:
+  protected:
     void OnUpdate() override {
         if (!spawned) {
             spawned = engine().CreateObject("spawned")->AddBehaviour<Recorder>(journal_, "s");
         }
     }
 
-private:
+  private:
     Journal& journal_;
 };
 

@@ -8,7 +8,7 @@ namespace platform::testing {
 namespace {
 
 class Host : public Behaviour {
-public:
+  public:
     explicit Host(Journal& j) : journal(j) {}
     Journal& journal;
 
@@ -38,7 +38,7 @@ public:
         journal.push_back("end-of-frame");
     }
 
-protected:
+  protected:
     void OnLateUpdate() override { journal.push_back("late"); }
 };
 

@@ -5,18 +5,18 @@ namespace platform::testing {
 namespace {
 
 class Counter : public Behaviour {
-public:
+  public:
     explicit Counter(Journal& j, std::string label) : journal(j), label(std::move(label)) {}
     Journal& journal;
     std::string label;
 
-protected:
+  protected:
     void OnCreate() override { journal.push_back(label + ":create"); }
     void OnDestroy() override { journal.push_back(label + ":destroy"); }
 };
 
 class SceneLoadingTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         engine.scenes().Register("Menu", 0, [this](Engine& e) {
             e.CreateObject("MenuRoot")->AddBehaviour<Counter>(journal, "menu");
