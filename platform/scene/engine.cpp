@@ -93,10 +93,11 @@ void Engine::RunStarts() {
     if (needsStart_.empty()) {
         return;
     }
-    std::vector<Behaviour*> waiting;
-    std::vector<Behaviour*> batch;
-    batch.swap(needsStart_);
-    for (Behaviour* b : batch) {
+    // Behaviours on inactive objects wait here for many frames; reuse the buffers.
+    startBatch_.swap(needsStart_);
+    needsStart_.clear();
+    startWaiting_.clear();
+    for (Behaviour* b : startBatch_) {
         if (b->destroyRequested_) {
             continue;
         }
@@ -104,12 +105,13 @@ void Engine::RunStarts() {
             b->state_ = Behaviour::State::Started;
             b->OnStart();
         } else if (b->state_ != Behaviour::State::Started) {
-            waiting.push_back(b);
+            startWaiting_.push_back(b);
         }
     }
     // Starts may have queued further behaviours; they stay for a later frame.
-    waiting.insert(waiting.end(), needsStart_.begin(), needsStart_.end());
-    needsStart_.swap(waiting);
+    startWaiting_.insert(startWaiting_.end(), needsStart_.begin(), needsStart_.end());
+    needsStart_.swap(startWaiting_);
+    startBatch_.clear();
 }
 
 void Engine::RunPhysicsSteps() {

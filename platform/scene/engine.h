@@ -197,6 +197,8 @@ class Engine {
     std::vector<Behaviour*> live_;
     std::vector<Behaviour*> pending_;
     std::vector<Behaviour*> needsStart_;
+    std::vector<Behaviour*> startBatch_;
+    std::vector<Behaviour*> startWaiting_;
     std::vector<Ref<Behaviour>> createQueue_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Behaviour>> destroyBehaviours_;
