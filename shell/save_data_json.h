@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/save_data.h"
+
+// The save file's text form: one pretty-printed JSON object whose keys are the record's fields in
+// declaration order. The same writer produces the text that is hashed and the text that is
+// written, so an unchanged file reproduces its digest exactly.
+[[nodiscard]] std::string SaveDataToJson(const SaveData& record);
+
+// Overwrites `record` key by key from `text`: keys present replace fields, missing keys leave
+// them, unknown keys are ignored. Text that is not a JSON object, or a known key holding a value
+// of the wrong type (a fraction or an out-of-range number for an int, an array of other than 20
+// flags for the task lists), makes the whole text malformed: false is returned and `record` is
+// left as it was.
+[[nodiscard]] bool OverwriteSaveDataFromJson(std::string_view text, SaveData& record);
