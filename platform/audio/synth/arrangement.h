@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/audio/synth/sample_buffer.h"
+#include "platform/audio/synth/tone.h"
+
+namespace platform::synth {
+
+// Notes placed on a beat grid and mixed into one stereo buffer: a jingle, or a music loop whose
+// note tails wrap round into its start so that it repeats without a seam.
+class Arrangement {
+  public:
+    explicit Arrangement(double beatsPerMinute) : beatsPerMinute_(beatsPerMinute) {}
+
+    [[nodiscard]] double beatSeconds() const noexcept { return 60.0 / beatsPerMinute_; }
+    // The first frame of a beat (fractions allowed).
+    [[nodiscard]] std::size_t FrameOf(double beat) const;
+
+    // Renders tone now and places it at beat, panned -1 (left) .. 1 (right).
+    void Add(double beat, const Tone& tone, float gain = 1.0f, float pan = 0.0f);
+
+    // Exactly `beats` long; anything sounding past the end continues from the start.
+    [[nodiscard]] SampleBuffer RenderLoop(double beats) const;
+    // Long enough for the last note to ring out.
+    [[nodiscard]] SampleBuffer RenderOnce() const;
+
+  private:
+    struct Placed {
+        std::size_t start;
+        SampleBuffer audio;
+        float gain;
+        float pan;
+    };
+    [[nodiscard]] SampleBuffer MixInto(std::size_t frames, bool wrap) const;
+
+    double beatsPerMinute_;
+    std::vector<Placed> notes_;
+};
+
+}  // namespace platform::synth

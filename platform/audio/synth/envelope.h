@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform::synth {
+
+// Attack-decay-sustain-release loudness shape, times in seconds. The attack is a straight
+// rise, decay and release are exponential curves that land exactly on their targets, so a note
+// always starts and ends at zero and never clicks.
+struct Envelope {
+    float attack = 0.005f;
+    float decay = 0.1f;
+    float sustain = 1.0f;  // level held after the decay, 0..1
+    float release = 0.05f;
+
+    // Level at t seconds after note-on for a note held gateSeconds; 0 after the release ends.
+    [[nodiscard]] float Level(double t, double gateSeconds) const;
+    // Seconds from note-on to silence for a note held gateSeconds.
+    [[nodiscard]] double Length(double gateSeconds) const { return gateSeconds + release; }
+};
+
+// A percussive shape: quick attack, then a decay to silence over decaySeconds.
+[[nodiscard]] Envelope Percussive(float attack, float decaySeconds);
+
+}  // namespace platform::synth

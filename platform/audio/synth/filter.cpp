@@ -1,0 +1,42 @@
+#include "platform/audio/synth/filter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/synth/oscillator.h"
+
+namespace platform::synth {
+
+void StateVariableFilter::Tune(double cutoffHz) {
+    tunedHz_ = cutoffHz;
+    const double fc = std::clamp(cutoffHz, 10.0, kSampleRate * 0.45);
+    const double g = std::tan(std::numbers::pi * fc / kSampleRate);
+    k_ = 1.0 / std::max(resonance_, 0.05f);
+    a1_ = 1.0 / (1.0 + g * (g + k_));
+    a2_ = g * a1_;
+    a3_ = g * a2_;
+}
+
+float StateVariableFilter::Process(float input, double cutoffHz) {
+    if (cutoffHz != tunedHz_) {
+        Tune(cutoffHz);
+    }
+    const double k = k_;
+    const double v3 = input - ic2_;
+    const double v1 = a1_ * ic1_ + a2_ * v3;
+    const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+    ic1_ = 2.0 * v1 - ic1_;
+    ic2_ = 2.0 * v2 - ic2_;
+    switch (mode_) {
+        case FilterMode::Lowpass:
+            return static_cast<float>(v2);
+        case FilterMode::Bandpass:
+            return static_cast<float>(k * v1);  // unity at the centre; resonance narrows it
+        case FilterMode::Highpass:
+            return static_cast<float>(input - k * v1 - v2);
+    }
+    return input;
+}
+
+}  // namespace platform::synth

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform::synth {
+
+inline constexpr double kSampleRate = 44'100.0;
+
+enum class Waveform { Sine, Triangle, Square, Saw, Noise };
+
+// One band-limited oscillator running at kSampleRate. Square and saw use PolyBLEP edges so
+// high notes stay smooth instead of aliasing into harsh buzz. Noise is white and seeded, so a
+// clip renders identically on every run and never touches the game's random sequence.
+class Oscillator {
+  public:
+    explicit Oscillator(Waveform waveform, std::uint32_t noiseSeed = 0x9e37'79b9u,
+                        double startPhase = 0.0);
+
+    // The next sample in [-1, 1] at frequencyHz (ignored by noise); advances the phase.
+    [[nodiscard]] float Next(double frequencyHz);
+
+  private:
+    Waveform waveform_;
+    double phase_;  // cycles, in [0, 1)
+    std::uint32_t noiseState_;
+};
+
+// Frequency of a MIDI note number (69 = A4 = 440 Hz).
+[[nodiscard]] double NoteHz(double midiNote);
+
+}  // namespace platform::synth
