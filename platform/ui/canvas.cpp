@@ -58,7 +58,10 @@ UiFrame Canvas::frame() const {
 }
 
 void Canvas::OnCreate() {
-    engine().System<UiSystem>();
+    Engine& e = engine();
+    if (!e.FindSystem<UiSystem>()) {
+        e.AddSystem(std::make_unique<UiSystem>(e));
+    }
 }
 
 }  // namespace platform

@@ -18,14 +18,14 @@ void RectTransform::AnchorAt(glm::vec2 point, glm::vec2 size, glm::vec2 position
     anchoredPosition = position;
 }
 
-UiFrame RectTransform::FrameIn(const UiFrame& parent) const {
+UiFrame RectTransform::FrameIn(const UiFrame& parent, bool withVisualScale) const {
     const glm::vec2 parentMin = parent.localMin();
     const glm::vec2 anchorLo = parentMin + anchorMin * parent.size;
     const glm::vec2 anchorHi = parentMin + anchorMax * parent.size;
     const glm::vec2 size = anchorHi - anchorLo + sizeDelta;
     const glm::vec2 pivotAt = anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition;
     const SceneObject& o = object();
-    const glm::vec2 scale = glm::vec2(o.localScale()) * visualScale;
+    const glm::vec2 scale = glm::vec2(o.localScale()) * (withVisualScale ? visualScale : 1.0f);
     const UiAffine local = UiAffine::Translation(pivotAt) *
                            UiAffine::Rotation(o.localEulerAngles().z) * UiAffine::Scale(scale);
     return {parent.toScreen * local, size, pivot};

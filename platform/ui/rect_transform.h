@@ -22,8 +22,9 @@ class RectTransform final : public Behaviour {
     glm::vec2 anchoredPosition{0.0f, 0.0f};
     // Size minus the anchors' span: the size itself when both anchors meet.
     glm::vec2 sizeDelta{100.0f, 100.0f};
-    // A presentational scale about the pivot on top of localScale. Controls use it for their
-    // pressed look, so they never fight an animation over localScale.
+    // A presentational scale about the pivot on top of localScale, for painting only: hits and
+    // layout queries ignore it, so a pressed control that shrinks keeps the finger on it.
+    // Controls use it for their pressed look, so they never fight an animation over localScale.
     float visualScale = 1.0f;
 
     // Anchors spanning the whole parent, no offsets.
@@ -35,10 +36,12 @@ class RectTransform final : public Behaviour {
     // Anchors meeting at one point of the parent, the pivot there too.
     void AnchorAt(glm::vec2 point, glm::vec2 size, glm::vec2 position = {0.0f, 0.0f});
 
-    // Where the rectangle lies on screen now, computed through the parents.
+    // Where the rectangle lies on screen now, computed through the parents (without visual
+    // scales).
     [[nodiscard]] UiFrame frame() const;
-    // The same, from an already computed parent frame (for top-down walks).
-    [[nodiscard]] UiFrame FrameIn(const UiFrame& parent) const;
+    // The same, from an already computed parent frame (for top-down walks); painting asks for
+    // the visual scale too.
+    [[nodiscard]] UiFrame FrameIn(const UiFrame& parent, bool withVisualScale = false) const;
     [[nodiscard]] glm::vec2 rectSize() const { return frame().size; }
     [[nodiscard]] ScreenRect screenRect() const { return frame().Bounds(); }
     [[nodiscard]] bool ContainsScreenPoint(glm::vec2 screen) const {

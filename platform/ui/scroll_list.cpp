@@ -87,7 +87,9 @@ float ScrollList::ElasticOffset(float raw) const {
 
 void ScrollList::OnBeginDrag(const PointerEventData& event) {
     const RectTransform* v = viewportRect();
-    const std::optional<glm::vec2> at = v ? v->frame().ScreenToLocal(event.position) : std::nullopt;
+    // From where the finger touched down, so the content stays under it despite the threshold.
+    const std::optional<glm::vec2> at =
+        v ? v->frame().ScreenToLocal(event.pressPosition) : std::nullopt;
     if (!at || !content) {
         return;
     }

@@ -26,7 +26,7 @@ bool HasEnabledClip(const SceneObject& o) {
 
 class Collector {
   public:
-    explicit Collector(std::vector<UiDrawItem>& out) : out_(out) {}
+    Collector(std::vector<UiDrawItem>& out, UiLayoutUse use) : out_(out), use_(use) {}
 
     void AddCanvas(const Canvas& canvas) {
         const SceneObject& o = canvas.object();
@@ -54,7 +54,7 @@ class Collector {
         }
         if (!isCanvasRoot) {
             if (const RectTransform* rect = o.GetBehaviour<RectTransform>()) {
-                frame = rect->FrameIn(frame);
+                frame = rect->FrameIn(frame, use_ == UiLayoutUse::Paint);
             }
         }
         for (const CanvasGroup* g : o.GetBehaviours<CanvasGroup>()) {
@@ -77,11 +77,12 @@ class Collector {
     }
 
     std::vector<UiDrawItem>& out_;
+    UiLayoutUse use_;
 };
 
 }  // namespace
 
-std::vector<UiDrawItem> CollectUiDrawOrder(const Engine& engine) {
+std::vector<UiDrawItem> CollectUiDrawOrder(const Engine& engine, UiLayoutUse use) {
     std::vector<Canvas*> canvases;
     for (Canvas* c : engine.FindBehaviours<Canvas>()) {
         if (c->isActiveAndEnabled() && c->sortsOnItsOwn()) {
@@ -92,7 +93,7 @@ std::vector<UiDrawItem> CollectUiDrawOrder(const Engine& engine) {
         return a->sortingOrder < b->sortingOrder;
     });
     std::vector<UiDrawItem> items;
-    Collector collector(items);
+    Collector collector(items, use);
     for (const Canvas* c : canvases) {
         collector.AddCanvas(*c);
     }

@@ -20,10 +20,13 @@ struct UiDrawItem {
     std::optional<ScreenRect> clip;
 };
 
+// Painting lays graphics out with the controls' visual scales, hit testing without them.
+enum class UiLayoutUse { Paint, Hits };
+
 // Every active graphic of every active canvas, in drawing order: canvases by ascending
 // sortingOrder (ties in scene order), within one parents before children, earlier siblings
 // before later ones. Hits are tested in the reverse order.
-[[nodiscard]] std::vector<UiDrawItem> CollectUiDrawOrder(const Engine& engine);
+[[nodiscard]] std::vector<UiDrawItem> CollectUiDrawOrder(const Engine& engine, UiLayoutUse use);
 
 // The last item in items (the topmost) whose raycast-target graphic takes a hit at screen.
 [[nodiscard]] const UiDrawItem* TopmostHit(const std::vector<UiDrawItem>& items, glm::vec2 screen);

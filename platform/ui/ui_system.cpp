@@ -41,9 +41,14 @@ UiSystem::UiSystem(Engine& engine) : engine_(&engine) {
 }
 
 UiGraphic* UiSystem::Raycast(glm::vec2 screen) const {
-    const std::vector<UiDrawItem> items = CollectUiDrawOrder(*engine_);
+    const std::vector<UiDrawItem> items = CollectUiDrawOrder(*engine_, UiLayoutUse::Hits);
     const UiDrawItem* hit = TopmostHit(items, screen);
     return hit ? hit->graphic : nullptr;
+}
+
+bool UiSystem::IsPointerOverControl() const {
+    const InputSystem* input = engine_->FindSystem<InputSystem>();
+    return input && IsPointerOverControl(input->pointerPosition());
 }
 
 Behaviour* UiSystem::PressBehaviourAt(glm::vec2 screen) const {
@@ -52,7 +57,7 @@ Behaviour* UiSystem::PressBehaviourAt(glm::vec2 screen) const {
 }
 
 void UiSystem::Paint(DrawList& list) const {
-    for (const UiDrawItem& item : CollectUiDrawOrder(*engine_)) {
+    for (const UiDrawItem& item : CollectUiDrawOrder(*engine_, UiLayoutUse::Paint)) {
         if (item.alpha > 0.0f) {
             item.graphic->Paint({list, item.frame, item.alpha, item.clip});
         }

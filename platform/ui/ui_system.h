@@ -42,7 +42,10 @@ class UiSystem final : public EngineSystem {
     [[nodiscard]] bool IsPointerOverControl(glm::vec2 screen) const {
         return Raycast(screen) != nullptr;
     }
-    // Records every active canvas in drawing order.
+    // The same for the primary pointer's position this frame.
+    [[nodiscard]] bool IsPointerOverControl() const;
+    // Records every active canvas in drawing order. Commands carry the clips of the viewports
+    // above them; clips pushed on list beforehand reach only the unclipped ones.
     void Paint(DrawList& list) const;
 
   private:

@@ -71,6 +71,22 @@ TEST_F(ButtonTest, PressedLookHoldsWhilePressedAndInside) {
     Release(kInLeft);
     EXPECT_EQ(image->tint, left->looks.normalTint);
     EXPECT_FLOAT_EQ(rect->visualScale, 1.0f);
+
+    // Held near the edge, the finger stays on the button although its look shrinks.
+    Press({kLeft.x + 2, kLeft.y + 2});
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.StepFrames(1);
+        EXPECT_TRUE(left->isPressed()) << "frame " << frame;
+    }
+}
+
+TEST_F(ButtonTest, PressedLookIsPaintedSmaller) {
+    Press(kInLeft);
+    DrawList list;
+    ui.Paint(list);
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_EQ(list.commands()[0].size, glm::vec2(kLeft.width, kLeft.height) * 0.95f);
+    EXPECT_EQ(list.commands()[1].size, glm::vec2(kRight.width, kRight.height));
 }
 
 TEST_F(ButtonTest, ButtonUnderAnInputBlockerIsNotClicked) {

@@ -124,5 +124,15 @@ TEST_F(HitTestTest, ClippedChildrenTakeHitsOnlyInsideTheViewport) {
     EXPECT_FALSE(ui.IsPointerOverControl({250, 450}));
 }
 
+TEST_F(HitTestTest, PointerOverControlFollowsThePrimaryPointer) {
+    SceneObject* canvas = MakeCanvas("canvas");
+    MakeImage(canvas, "button", kCard);
+    Press(kMiddle);
+    EXPECT_TRUE(ui.IsPointerOverControl());
+    Release(kMiddle);
+    Press({10, 10});
+    EXPECT_FALSE(ui.IsPointerOverControl());
+}
+
 }  // namespace
 }  // namespace platform
