@@ -55,6 +55,15 @@ TEST_F(ButtonTest, ClicksOnlyWhenReleasedOverTheButtonThatWasPressed) {
     }
 }
 
+TEST_F(ButtonTest, TapQueuedWithinOneFrameClicks) {
+    input.QueuePointerDown(kInRight);
+    input.QueuePointerUp(kInRight);
+    engine.StepFrames(1);
+    EXPECT_TRUE(clicks.empty());  // pressed now, released next frame
+    engine.StepFrames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"right"});
+}
+
 TEST_F(ButtonTest, PressedLookHoldsWhilePressedAndInside) {
     auto* image = left->object().GetBehaviour<UiImage>();
     auto* rect = left->object().GetBehaviour<RectTransform>();
