@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "watersort/level_settings.h"
+
+namespace watersort {
+
+// Resource path of the shipped level data: data/WaterSort/GameLevelSettings.json.
+inline constexpr std::string_view kLevelDataResource = "WaterSort/GameLevelSettings";
+
+struct LevelDataReadResult {
+    GameLevelSettings settings;
+    // One line per problem found, naming the category and level; empty for a clean file.
+    std::vector<std::string> problems;
+    // False when the text was not usable at all and `settings` is the built-in default.
+    bool usedFile = true;
+};
+
+// Reads the JSON form of the asset. Never throws and never leaves a category empty: a level
+// that cannot be read is replaced by the built-in level of its category (so numbering holds),
+// layer counts are clamped to 0..4, and unreadable text gives the built-in default settings.
+[[nodiscard]] LevelDataReadResult ReadGameLevelSettings(std::string_view json);
+
+// The JSON form, with the asset's field names; colours as [r, g, b, a] floats.
+[[nodiscard]] std::string WriteGameLevelSettings(const GameLevelSettings& settings);
+
+// Small solvable settings, one level per category, for when the shipped file is missing or
+// broken.
+[[nodiscard]] GameLevelSettings DefaultGameLevelSettings();
+
+// Loads kLevelDataResource, logging each problem as a warning (or an error when the file was
+// not usable) and falling back as ReadGameLevelSettings does.
+[[nodiscard]] GameLevelSettings LoadGameLevelSettings();
+
+}  // namespace watersort
