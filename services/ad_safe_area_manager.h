@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/behaviour.h"
+#include "platform/scene/handle.h"
+#include "services/ad_safe_area.h"
+
+// Chooses the banner band for every AdSafeArea: Sims[SimIdx], by default the bottom band.
+// Persistent; a later duplicate destroys its own object.
+class AdSafeAreaManager : public platform::Behaviour {
+  public:
+    ~AdSafeAreaManager() override;
+
+    inline static AdSafeAreaManager* Instance = nullptr;
+    // Shown at start (the band's placeholder).
+    platform::Ref<platform::SceneObject> adSpaceUI;
+    std::vector<AdSafeArea::SimDevice> Sims;
+    int SimIdx = 1;
+
+    // Applies Sims[SimIdx] again; an index outside Sims changes nothing.
+    void ToggleSafeArea();
+
+  protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
