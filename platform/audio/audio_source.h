@@ -15,7 +15,7 @@ class AudioSystem;
 class AudioSource final : public Behaviour {
   public:
     [[nodiscard]] const std::shared_ptr<const AudioClip>& clip() const noexcept { return clip_; }
-    // A different clip stops the one playing.
+    // A different clip stops everything the source plays.
     void setClip(std::shared_ptr<const AudioClip> clip);
 
     // (Re)starts the clip from its beginning; a warning and nothing else on a disabled source.

@@ -22,7 +22,7 @@ class AudioSource;
 // while the engine walks them.
 class AudioSystem final : public EngineSystem {
   public:
-    static constexpr int kOrder = 100;  // after input polling, before anything else runs
+    static constexpr int kOrder = 100;  // after input polling and interface events
     static constexpr std::size_t kPlayLogCapacity = 1000;
 
     // Opens SDL_mixer on the default device; when that fails, logs one line and runs silent.
