@@ -1,0 +1,310 @@
+#include <algorithm>
+
+#include "parkingorder/board/solver.h"
+#include "platform/core/log.h"
+#include "platform/scene/time.h"
+#include "tests/parkingorder/gameplay_fixture.h"
+
+namespace parkingorder::testing {
+namespace {
+
+// 0 - 1 - 2 with the gap in 2: Red must make way before Blue parks.
+constexpr const char* kPath = R"([["Blue",[1]],["Red",[0,2]],["",[1]]])";
+// Red in 0 may drive into its bay 2 and back; Yellow in 1 never parks, so the level goes on.
+constexpr const char* kRedShuttle = R"([["Red",[2]],["Yellow",[]],["",[0]]])";
+
+TEST_F(GameplayTest, LevelZeroShowsTheTutorialAndItsLabel) {
+    StartLevel(0);
+    EXPECT_TRUE(IsShown("TutorialPanel"));
+    EXPECT_EQ(TextOf(ui().txtLevel), "Level 1");
+    EXPECT_EQ(TextOf(ui().txtLevelIntro), "Level 1");
+    EXPECT_EQ(TextOf(ui().txtStep), "0/50 Moves");
+    EXPECT_EQ(TextOf(ui().txtScore), "score 0");
+    EXPECT_EQ(manager().numZones, 3);
+}
+
+TEST_F(GameplayTest, LaterLevelsHideTheTutorial) {
+    platform::Prefs::SetInt(kScoreKey, 1230);
+    StartLevel(7);
+    EXPECT_FALSE(IsShown("TutorialPanel"));
+    EXPECT_EQ(TextOf(ui().txtLevel), "Level 8");
+    EXPECT_EQ(TextOf(ui().txtScore), "score 1230");
+}
+
+TEST_F(GameplayTest, EachJoinedPairGetsOneRoadOfTheTemplateForItsDistance) {
+    // Pairs 0-1 (listed three times), 2-5 and 1-3; zone 4 is joined to nothing else.
+    UseLevelFile(0, R"([["",[1,1]],["Blue",[0,3]],["Red",[5]],["Yellow",[1]],["Green",[]],
+                        ["Pink",[2]]])");
+    StartLevel(0);
+    EXPECT_EQ(engine.FindAllNamed("po_road_side").size(), 1u);   // 0-1: distance 1
+    EXPECT_EQ(engine.FindAllNamed("po_road_long").size(), 1u);   // 2-5: distance 3
+    EXPECT_EQ(engine.FindAllNamed("po_road_short").size(), 1u);  // 1-3: distance 2
+    EXPECT_EQ(manager().listConnected.size(), 6u);
+}
+
+TEST_F(GameplayTest, ARedCarInZoneTwoShowsItsMarkerUntilItLeaves) {
+    UseLevelFile(0, kRedShuttle);
+    StartLevel(0);
+    CarController* red = CarAt(0);
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(manager().MarkerOf(2)->activeSelf());
+
+    TapZone(0);
+    engine.StepSeconds(2.0);
+    EXPECT_EQ(red->myPosition, 2);
+    EXPECT_TRUE(red->_checkDone);
+    EXPECT_TRUE(manager().MarkerOf(2)->activeSelf());
+    EXPECT_FALSE(manager()._complete);  // the yellow car is not parked
+
+    TapZone(2);
+    engine.StepSeconds(2.0);
+    EXPECT_EQ(red->myPosition, 0);
+    EXPECT_FALSE(red->_checkDone);
+    EXPECT_FALSE(manager().MarkerOf(2)->activeSelf());
+    EXPECT_EQ(TextOf(ui().txtStep), "2/50 Moves");
+}
+
+TEST_F(GameplayTest, ACarStartingInItsBayCountsAsParked) {
+    UseLevelFile(0, kPath);  // nobody parked at the start
+    StartLevel(0);
+    EXPECT_FALSE(manager().MarkerOf(1)->activeSelf());
+    UseLevelFile(0, kRedShuttle);
+    StartLevel(0);
+    EXPECT_FALSE(CarAt(1)->_checkDone);  // yellow in zone 1
+    UseLevelFile(0, R"([["Red",[1]],["",[0]],["Red",[]]])");
+    StartLevel(0);
+    EXPECT_TRUE(CarAt(2)->_checkDone);
+    EXPECT_TRUE(manager().MarkerOf(2)->activeSelf());
+}
+
+TEST_F(GameplayTest, WithAnimationsOffACarJumpsToTheGapAtOnce) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    SaveData_New::Instance()->showAnim = false;
+    platform::SceneObject& red = CarAt(1)->object();
+    const glm::vec2 at = ScreenPointOf(red.position());
+    input.QueuePointerDown(at);
+    engine.StepFrames(1);  // the press: the drive starts and ends in this frame
+    EXPECT_EQ(red.position(), manager().ZonePosition(2));
+    EXPECT_FALSE(manager()._moving);
+    EXPECT_EQ(TextOf(ui().txtStep), "1/50 Moves");
+}
+
+TEST_F(GameplayTest, WithAnimationsOnACarDrivesAtFiveUnitsASecond) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    platform::SceneObject& red = CarAt(1)->object();
+    const glm::vec3 from = red.position();
+    TapZone(1);
+    EXPECT_TRUE(manager()._moving);
+    const float total = glm::length(manager().ZonePosition(2) - from);
+    EXPECT_GT(glm::length(red.position() - from), 0.0f);
+    EXPECT_LT(glm::length(red.position() - from), total);
+    engine.StepSeconds(total / 5.0f + 0.1f);
+    EXPECT_EQ(red.position(), manager().ZonePosition(2));
+    EXPECT_FALSE(manager()._moving);
+}
+
+TEST_F(GameplayTest, TapsDuringADriveOrOnCarsAwayFromTheGapDoNothing) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    TapZone(0);  // Blue is not next to the gap
+    EXPECT_FALSE(manager()._moving);
+    EXPECT_EQ(CarAt(0)->myPosition, 0);
+    TapZone(1);  // Red starts driving
+    ASSERT_TRUE(manager()._moving);
+    TapZone(0);  // still driving: ignored
+    engine.StepSeconds(2.0);
+    EXPECT_EQ(CarAt(0)->myPosition, 0);
+    EXPECT_EQ(TextOf(ui().txtStep), "1/50 Moves");
+}
+
+TEST_F(GameplayTest, CarsTurnTowardsTheGapAndTheDriverTurnsAround) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    engine.StepSeconds(1.0);
+    // Red (zone 1) faces the gap in zone 2.
+    const glm::vec3 towardsGap =
+        glm::normalize(manager().ZonePosition(2) - manager().ZonePosition(1));
+    EXPECT_GT(glm::dot(NoseOf(CarAt(1)->object()), towardsGap), 0.999f);
+    TapZone(0);  // refused: Blue is not next to the gap
+    TapZone(1);
+    engine.StepSeconds(2.0);
+    // Red drove into 2 and turned half round to face zone 1, the new gap; Blue, refused before,
+    // turns to face the gap rather than away from it.
+    EXPECT_GT(glm::dot(NoseOf(CarAt(2)->object()), -towardsGap), 0.999f);
+    const glm::vec3 blueToGap =
+        glm::normalize(manager().ZonePosition(1) - manager().ZonePosition(0));
+    EXPECT_GT(glm::dot(glm::normalize(NoseOf(CarAt(0)->object())), blueToGap), 0.999f);
+}
+
+TEST_F(GameplayTest, SolvedWhenTheLastCarParksWithPlainZonesEmpty) {
+    UseLevelFile(0, R"([["Blue",[1]],["",[0,2]],["Red",[1]]])");
+    StartLevel(0);
+    TapZone(0);
+    engine.StepSeconds(0.9);
+    EXPECT_TRUE(manager()._complete);
+    EXPECT_TRUE(IsShown("CompleteParticles"));
+    EXPECT_FALSE(IsShown("CompletePanel"));  // shown one second after the last drive
+    engine.StepSeconds(0.6);
+    EXPECT_TRUE(IsShown("CompletePanel"));
+    EXPECT_EQ(TextOf(ui().txtCompleteMoves), "Solved in 1 move");
+    TapZone(1);  // solved: taps do nothing
+    EXPECT_FALSE(manager()._moving);
+}
+
+TEST_F(GameplayTest, NextAddsFiveHundredLessTenPerMoveAndGoesOn) {
+    platform::Prefs::SetInt(kScoreKey, 100);
+    SaveData_New::Instance()->stepMove = 3;
+    StartLevel(4);
+    platform::LogCapture log;
+    ui().NextLevel();
+    EXPECT_TRUE(log.Contains("interstitial"));
+    EXPECT_EQ(platform::Prefs::GetInt(kScoreKey), 570);
+    EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 5);
+    EXPECT_EQ(SaveData_New::Instance()->stepMove, 0);
+    EXPECT_TRUE(IsShown("LoadingPanel"));
+    ui().NextLevel();  // a second press while leaving changes nothing
+    EXPECT_EQ(platform::Prefs::GetInt(kScoreKey), 570);
+    engine.StepSeconds(1.5);
+    EXPECT_EQ(engine.activeSceneName(), "gameplay");
+    EXPECT_EQ(TextOf(ui().txtLevel), "Level 6");
+    EXPECT_EQ(TextOf(ui().txtScore), "score 570");
+    EXPECT_EQ(TextOf(ui().txtStep), "0/50 Moves");
+}
+
+TEST_F(GameplayTest, AfterTheLastLevelTheSetStartsOverWithTheScoreKept) {
+    int last = 0;
+    while (platform::Resources::Exists(LevelResourcePath(last + 1))) {
+        ++last;
+    }
+    ASSERT_GE(last, 59);
+    platform::Prefs::SetInt(kScoreKey, 9000);
+    StartLevel(last);
+    ui().SkipLevel();
+    EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 0);
+    EXPECT_EQ(platform::Prefs::GetInt(kScoreKey), 9500);
+}
+
+TEST_F(GameplayTest, RestartKeepsTheMoveCount) {
+    UseLevelFile(0, kRedShuttle);
+    StartLevel(0);
+    TapZone(0);
+    engine.StepSeconds(2.0);
+    Click("BtnRestart");
+    engine.StepFrames(2);
+    EXPECT_EQ(TextOf(ui().txtStep), "1/50 Moves");
+    EXPECT_EQ(CarAt(0)->myColor, ZoneColor::Red);  // the board starts over
+}
+
+TEST_F(GameplayTest, PauseSlowsTimeAndKeepsTapsOffTheBoard) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    Click("BtnPause");
+    EXPECT_TRUE(IsShown("PausePanel"));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.01f);
+    // The dimmed cover alone, without its card of buttons, keeps the tap off the car below.
+    engine.Find("Canvas/PausePanel/Card")->SetActive(false);
+    TapZone(1);
+    EXPECT_FALSE(manager()._moving);
+    engine.Find("PausePanel", true)->child(0)->SetActive(true);
+    Click("BtnResume");
+    EXPECT_FALSE(IsShown("PausePanel"));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameplayTest, TheAnimationToggleSwitchesDriveAnimations) {
+    StartLevel(0);
+    ASSERT_TRUE(SaveData_New::Instance()->showAnim);
+    Click("BtnPause");
+    Click("AnimToggleBox");
+    EXPECT_FALSE(SaveData_New::Instance()->showAnim);
+}
+
+TEST_F(GameplayTest, TheBackKeyReturnsToTheMenu) {
+    StartLevel(0);
+    input.QueueBackKey();
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.activeSceneName(), "menu");
+}
+
+TEST_F(GameplayTest, TheMenuStartsANewGameOrContinues) {
+    platform::Prefs::SetInt(kLevelKey, 9);
+    ASSERT_TRUE(engine.LoadSceneNow("menu"));
+    engine.StepFrames(2);
+    Click("BtnContinue");
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.activeSceneName(), "gameplay");
+    EXPECT_EQ(TextOf(ui().txtLevel), "Level 10");
+    input.QueueBackKey();
+    engine.StepFrames(2);
+    Click("BtnNewGame");
+    engine.StepFrames(2);
+    EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 9 * 0);
+    EXPECT_EQ(TextOf(ui().txtLevel), "Level 1");
+}
+
+struct BrokenFile {
+    const char* name;
+    const char* text;  // nullptr: no file at all
+    const char* diagnostic;
+};
+
+class BrokenLevelFile : public GameplayTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(BrokenLevelFile, ShowsAMessageAndAWayBack) {
+    if (GetParam().text) {
+        UseLevelFile(3, GetParam().text);
+    } else {
+        UseLevelFile(0, "[]");  // a folder without Data3
+    }
+    platform::LogCapture log;
+    StartLevel(3);
+    EXPECT_TRUE(log.Contains(GetParam().diagnostic));
+    EXPECT_TRUE(IsShown("MessagePanel"));
+    EXPECT_NE(TextOf(ui().txtMessage).find("Level 4 could not be loaded"), std::string::npos);
+    EXPECT_EQ(manager().numZones, 0);
+    TapScreen({270, 480});  // nothing on the board to tap
+    Click("BtnMessageMenu");
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.activeSceneName(), "menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenLevelFile,
+    ::testing::Values(
+        BrokenFile{"Missing", nullptr, "Data3: no such level file"},
+        BrokenFile{"NotJson", "[[\"Blue\"", "Data3: not valid JSON"},
+        BrokenFile{"WrongType", R"([["Blue", "1"], ["", [0]]])", "item 1 (the links)"},
+        BrokenFile{"ZoneIndexTen", R"([["Blue", [10]], ["", [0]]])", "link 10 is outside"},
+        BrokenFile{"TwoEmptyZones", R"([["", [1]], ["", [0]]])", "exactly one empty zone"},
+        BrokenFile{"MissingZone", R"([["Blue", [1]], ["", [0, 4]]])", "link to zone 4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The solver's optimal taps, replayed through the real scene, solve shipped levels of every
+// size in exactly that many moves.
+class ShippedLevelReplay : public GameplayTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShippedLevelReplay, OptimalTapsReachCompletion) {
+    const int level = GetParam();
+    const LevelReadResult read = LoadLevelResource(level);
+    ASSERT_TRUE(read) << read.error;
+    const auto solution = SolveBoard(ParkingBoard::FromLevel(*read.level));
+    ASSERT_TRUE(solution);
+    StartLevel(level);
+    for (int tap : solution->taps) {
+        ASSERT_FALSE(manager()._complete);
+        TapZone(tap);
+        ASSERT_TRUE(manager()._moving || manager()._complete) << "tap on zone " << tap;
+        engine.StepSeconds(1.2);
+    }
+    EXPECT_TRUE(manager()._complete);
+    engine.StepSeconds(1.2);
+    EXPECT_TRUE(IsShown("CompletePanel"));
+    EXPECT_EQ(ui()._countStep, static_cast<int>(solution->taps.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelReplay, ::testing::Values(0, 3, 8, 21, 59));
+
+}  // namespace
+}  // namespace parkingorder::testing
