@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/ads/ad_presenter.h"
 #include "platform/ads/ad_simulation.h"
+#include "platform/ads/simple_widgets.h"
 #include "platform/scene/engine.h"
 
 namespace platform::ads {
@@ -36,6 +36,28 @@ AdValue ValueOf(AdDisplayKind kind) {
 }
 
 constexpr AdValue kBannerValue{300, "USD"};
+// Banners draw over the game, under full-screen ads.
+constexpr int kBannerSortingOrder = 29000;
+
+glm::vec2 AnchorOf(AdPosition position) {
+    switch (position) {
+        case AdPosition::Top:
+            return {0.5f, 1.0f};
+        case AdPosition::Bottom:
+            return {0.5f, 0.0f};
+        case AdPosition::TopLeft:
+            return {0.0f, 1.0f};
+        case AdPosition::TopRight:
+            return {1.0f, 1.0f};
+        case AdPosition::BottomLeft:
+            return {0.0f, 0.0f};
+        case AdPosition::BottomRight:
+            return {1.0f, 0.0f};
+        case AdPosition::Center:
+            return {0.5f, 0.5f};
+    }
+    return {0.5f, 0.5f};
+}
 const AdError kNoFill{3, "No fill."};
 const AdError kInvalidId{1, "Invalid request: the ad unit id is empty."};
 
@@ -285,12 +307,23 @@ void BannerView::RefreshStrip() {
     if (!core || !isDisplayed()) {
         return;
     }
-    SceneObject* strip = core->engine.CreateObject("Simulated Banner");
-    core->engine.DontDestroyOnLoad(strip);
-    strip_ = strip;
-    if (AdPresenter* presenter = CurrentAdPresenter()) {
-        presenter->PresentBanner(*strip, *this);
-    }
+    SceneObject& strip = MakeOverlayCanvas(core->engine, "Simulated Banner", kBannerSortingOrder);
+    core->engine.DontDestroyOnLoad(&strip);
+    strip_ = &strip;
+    const WidgetPlace place{AnchorOf(position_),
+                            {static_cast<float>(size_.width), static_cast<float>(size_.height)},
+                            {0.0f, 0.0f}};
+    UiImage& face = AddPanel(strip, "Banner", place, Color::Hex(0xF2F2F2));
+    face.cornerRadius = 0.0f;
+    face.outlineWidth = 2.0f;
+    face.outlineColor = Color::Hex(0x3B6FD8);
+    AddText(face.object(), "Label", "Simulated banner ad", 20.0f,
+            {{0.5f, 0.5f}, place.size, {0.0f, 0.0f}}, Color::Hex(0x1F2430));
+    face.object().AddBehaviour<Button>()->onClick.AddListener([weak = self_] {
+        if (auto banner = weak.lock()) {
+            banner->Raise([](BannerView& b) { return b.OnAdClicked; });
+        }
+    });
 }
 
 // --- the network ---

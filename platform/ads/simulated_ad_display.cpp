@@ -3,18 +3,17 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/ads/ad_presenter.h"
+#include "platform/ads/ad_display_widgets.h"
 #include "platform/ads/ad_simulation.h"
+#include "platform/ads/simple_widgets.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 
 namespace platform::ads {
 namespace {
 
-std::shared_ptr<AdPresenter>& PresenterSlot() {
-    static std::shared_ptr<AdPresenter> presenter;
-    return presenter;
-}
+// Over the game and over banners.
+constexpr int kFullScreenSortingOrder = 30000;
 
 const char* ObjectName(AdDisplayKind kind) {
     switch (kind) {
@@ -29,14 +28,6 @@ const char* ObjectName(AdDisplayKind kind) {
 }
 
 }  // namespace
-
-void SetAdPresenter(std::shared_ptr<AdPresenter> presenter) {
-    PresenterSlot() = std::move(presenter);
-}
-
-AdPresenter* CurrentAdPresenter() noexcept {
-    return PresenterSlot().get();
-}
 
 SimulatedAdDisplay::SimulatedAdDisplay(AdDisplayKind kind, std::string network,
                                        std::string adUnitId, Callbacks callbacks)
@@ -134,13 +125,11 @@ void SimulatedAdDisplay::Finish(AdDisplayOutcome outcome) {
 
 SimulatedAdDisplay& OpenAdDisplay(Engine& engine, AdDisplayKind kind, std::string network,
                                   std::string adUnitId, SimulatedAdDisplay::Callbacks callbacks) {
-    SceneObject* root = engine.CreateObject(ObjectName(kind));
-    engine.DontDestroyOnLoad(root);
-    auto* display = root->AddBehaviour<SimulatedAdDisplay>(
+    SceneObject& root = MakeOverlayCanvas(engine, ObjectName(kind), kFullScreenSortingOrder);
+    engine.DontDestroyOnLoad(&root);
+    auto* display = root.AddBehaviour<SimulatedAdDisplay>(
         kind, std::move(network), std::move(adUnitId), std::move(callbacks));
-    if (AdPresenter* presenter = CurrentAdPresenter()) {
-        presenter->PresentFullScreen(*root, *display);
-    }
+    AdDisplayWidgets::Build(*display);
     return *display;
 }
 

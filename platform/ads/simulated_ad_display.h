@@ -69,7 +69,7 @@ class SimulatedAdDisplay : public Behaviour {
     bool finished_ = false;
 };
 
-// Makes the persistent object of a full-screen ad and hands it to the presenter, if one is set.
+// Makes the persistent overlay of a full-screen ad, with its visible controls.
 SimulatedAdDisplay& OpenAdDisplay(Engine& engine, AdDisplayKind kind, std::string network,
                                   std::string adUnitId, SimulatedAdDisplay::Callbacks callbacks);
 

@@ -124,11 +124,7 @@ void ConsentSdk::ShowForm(std::function<void(std::optional<FormError>)> onDismis
         fail("A consent form is already showing.");
         return;
     }
-    SceneObject* panel = engine_.CreateObject("Consent Form");
-    showing_ = panel->AddBehaviour<SimulatedConsentForm>(*this, std::move(onDismissed));
-    if (ConsentFormPresenter* presenter = CurrentConsentFormPresenter()) {
-        presenter->Present(*panel, *showing_.get());
-    }
+    showing_ = &SimulatedConsentForm::Open(engine_, *this, std::move(onDismissed));
 }
 
 SimulatedConsentForm* ConsentSdk::showingForm() const {

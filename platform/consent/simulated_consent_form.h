@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "platform/consent/consent_sdk.h"
@@ -9,8 +8,9 @@
 
 namespace platform::consent {
 
-// The consent SDK's form as a panel of the current scene, with its three choices. The
-// simulated player's choice (ConsentSimulation().autoChoice) comes after a real-time delay.
+// The consent SDK's form as an overlay of the current scene with its choices: consent, do not
+// consent, and a close control that dismisses it without a choice. The simulated player's
+// choice (ConsentSimulation().autoChoice) comes after a real-time delay.
 class SimulatedConsentForm final : public Behaviour {
   public:
     SimulatedConsentForm(ConsentSdk& sdk,
@@ -21,6 +21,10 @@ class SimulatedConsentForm final : public Behaviour {
     // Closes the form without a choice.
     void Dismiss();
     [[nodiscard]] bool closed() const noexcept { return closed_; }
+
+    // Makes the form's overlay canvas with its widgets in the current scene.
+    static SimulatedConsentForm& Open(Engine& engine, ConsentSdk& sdk,
+                                      std::function<void(std::optional<FormError>)> onDismissed);
 
   protected:
     void OnStart() override;
@@ -33,16 +37,5 @@ class SimulatedConsentForm final : public Behaviour {
     std::function<void(std::optional<FormError>)> onDismissed_;
     bool closed_ = false;
 };
-
-// Builds the visible parts (widgets) of the consent form; the app sets one that uses the UI
-// layer. Without one the form runs with its state readable from SimulatedConsentForm.
-class ConsentFormPresenter {
-  public:
-    virtual ~ConsentFormPresenter() = default;
-    virtual void Present(SceneObject& panel, SimulatedConsentForm& form) = 0;
-};
-
-void SetConsentFormPresenter(std::shared_ptr<ConsentFormPresenter> presenter);
-[[nodiscard]] ConsentFormPresenter* CurrentConsentFormPresenter() noexcept;
 
 }  // namespace platform::consent

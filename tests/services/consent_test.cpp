@@ -8,6 +8,8 @@
 #include "platform/consent/simulated_consent_form.h"
 #include "platform/core/device.h"
 #include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "services/consent_panels.h"
 #include "services/consent_script.h"
 #include "services/gdpr_consent.h"
 #include "services/open_url.h"
@@ -32,10 +34,8 @@ class GdprConsentTest : public platform::testing::EngineTest {
         ClearOpenedUrlsForTesting();
         engine.scenes().Register("SplashScreen", 1, [](platform::Engine&) {});
         engine.scenes().Register("Consent", 0, [this](platform::Engine& e) {
-            platform::SceneObject* panel = e.CreateObject("Local Consent");
-            panel->SetActive(false);
             consent = e.CreateObject("Consent")->AddBehaviour<GDPRConsent>();
-            consent->localConsent = panel;
+            BuildLocalConsentPanel(e, *consent);
             consent->privacyUrl = "https://example.com/privacy";
             consent->termsAndConditionsUrl = "https://example.com/terms";
         });
@@ -195,12 +195,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{ConsentSimulationMode::FormLoadError, false, "A1"},
                       ErrorCase{ConsentSimulationMode::NoForm, false, "1"}));
 
-TEST_F(GdprConsentTest, LinksOpenTheConfiguredUrls) {
+// The panel's own buttons, as the player taps them.
+TEST_F(GdprConsentTest, PanelButtonsOpenTheLinksAndAccept) {
+    ConsentSimulation().mode = ConsentSimulationMode::NotRequired;
     Launch();
-    consent->PrivacyPolicy();
-    consent->TermsAndConditions();
+    Seconds(1);
+    ASSERT_TRUE(PanelShown());
+    const auto tap = [this](const char* name) {
+        platform::SceneObject* object = engine.Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetBehaviour<platform::Button>()->Click();
+    };
+    tap("Privacy Policy");
+    tap("Terms");
     EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{"https://example.com/privacy",
                                                       "https://example.com/terms"}));
+    tap("Accept");
+    Frames(10);
+    EXPECT_EQ(scene(), "SplashScreen");
+    EXPECT_EQ(Prefs::GetInt("Consent"), 1);
 }
 
 // The plain yes/no dialog.
@@ -209,10 +222,8 @@ class ConsentScriptTest : public platform::testing::EngineTest {
     ConsentScriptTest() {
         engine.scenes().Register("SplashScreen", 1, [](platform::Engine&) {});
         engine.scenes().Register("Consent", 0, [this](platform::Engine& e) {
-            platform::SceneObject* dialog = e.CreateObject("Dialog");
-            dialog->SetActive(false);
             script = e.CreateObject("Consent")->AddBehaviour<ConsentScript>();
-            script->dialog = dialog;
+            BuildConsentDialog(e, *script);
         });
     }
     void Launch() {
@@ -220,7 +231,7 @@ class ConsentScriptTest : public platform::testing::EngineTest {
         Seconds(0.6);
     }
     [[nodiscard]] bool DialogShown() const {
-        const platform::SceneObject* dialog = engine.Find("Dialog", true);
+        const platform::SceneObject* dialog = engine.Find("Consent Dialog", true);
         return dialog && dialog->activeSelf();
     }
 
@@ -237,7 +248,7 @@ TEST_F(ConsentScriptTest, NoAsksAgainNextLaunchYesNeverAgain) {
 
     Launch();
     ASSERT_TRUE(DialogShown());
-    script->Yes();
+    engine.Find("Yes")->GetBehaviour<platform::Button>()->Click();
     Frames(1);
     EXPECT_EQ(engine.activeSceneName(), "SplashScreen");
     EXPECT_EQ(Prefs::GetInt("IsFirsttime"), 1);
