@@ -40,28 +40,20 @@ void Engine::Frame(double realDelta) {
 
     clock_.BeginFrame(realDelta);
     FlushPendingBehaviours();  // behaviours created since the last frame join now
-    for (auto& s : systems_) {
-        s->BeginFrame();  // input polling
-    }
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });  // input polling
     RunStarts();
     RunPhysicsSteps();  // fixed steps with their contact and trigger events
     ForEachLive([](Behaviour& b) { b.OnUpdate(); });
     routines_.Tick();
     delayedCalls_.Tick();
-    for (auto& s : systems_) {
-        s->Animate();  // tweens
-    }
+    ForEachSystem([&](EngineSystem& s) { s.Animate(); });  // tweens
     ForEachLive([](Behaviour& b) { b.OnLateUpdate(); });
     FlushDestroys();
     AdvancePendingLoad();
-    for (auto& s : systems_) {
-        s->Draw();
-    }
+    ForEachSystem([&](EngineSystem& s) { s.Draw(); });
     routines_.TickEndOfFrame();
     FlushDestroys();
-    for (auto& s : systems_) {
-        s->EndFrame();
-    }
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
 
     inFrame_ = false;
     g_current = outer;
@@ -125,9 +117,7 @@ void Engine::RunPhysicsSteps() {
         clock_.fixedTime += step;
         clock_.inPhysicsStep = true;
         ForEachLive([](Behaviour& b) { b.OnPhysicsStep(); });
-        for (auto& s : systems_) {
-            s->PhysicsStep(static_cast<float>(step));
-        }
+        ForEachSystem([&](EngineSystem& s) { s.PhysicsStep(static_cast<float>(step)); });
         clock_.inPhysicsStep = false;
     }
     if (steps == maxSteps) {
@@ -597,9 +587,7 @@ void Engine::AdvancePendingLoad() {
 }
 
 void Engine::SwitchScene(const SceneDefinition& scene) {
-    for (auto& s : systems_) {
-        s->SceneUnloading();
-    }
+    ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(); });
     FlushDestroys();
     DestroyAllNow(true);
     activeName_ = scene.name;
@@ -619,9 +607,30 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) {
 
 void Engine::AddSystemOfType(std::type_index type, std::unique_ptr<EngineSystem> system) {
     systemsByType_[type] = system.get();
+    if (systemWalkDepth_ > 0) {
+        addedSystems_.push_back(std::move(system));  // joins the loop once the walk is over
+        return;
+    }
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+template <class Call>
+void Engine::ForEachSystem(Call&& call) {
+    ++systemWalkDepth_;
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        call(*systems_[i]);
+    }
+    if (--systemWalkDepth_ == 0 && !addedSystems_.empty()) {
+        std::vector<std::unique_ptr<EngineSystem>> added;
+        added.swap(addedSystems_);
+        for (auto& system : added) {
+            systems_.push_back(std::move(system));
+        }
+        std::stable_sort(systems_.begin(), systems_.end(),
+                         [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    }
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -169,6 +169,8 @@ class Engine {
     };
 
     void AddSystemOfType(std::type_index type, std::unique_ptr<EngineSystem> system);
+    template <class Call>
+    void ForEachSystem(Call&& call);
     void RegisterBehaviour(Behaviour& b);
     void AwakenBehaviour(Behaviour& b);
     void OnObjectActivated(SceneObject& o);
@@ -206,6 +208,8 @@ class Engine {
     std::unordered_map<std::string, TemplateFactory> templates_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    std::vector<std::unique_ptr<EngineSystem>> addedSystems_;
+    int systemWalkDepth_ = 0;
     std::optional<PendingLoad> pendingLoad_;
     std::string activeName_;
     int activeIndex_ = -1;

@@ -169,3 +169,34 @@ TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
 
 }  // namespace
 }  // namespace platform::testing
+
+namespace platform::testing {
+namespace {
+
+class LateSystem : public EngineSystem {
+  public:
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+
+// Creates a system on demand from inside a system's hook, as game code does through facades.
+class EagerSystem : public EngineSystem {
+  public:
+    explicit EagerSystem(Engine& e) : engine(e) {}
+    [[nodiscard]] int order() const override { return -5; }
+    void BeginFrame() override { engine.System<LateSystem>(); }
+    Engine& engine;
+};
+
+TEST_F(LifecycleTest, SystemsCreatedDuringTheFrameJoinAfterTheWalk) {
+    engine.AddSystem(std::make_unique<EagerSystem>(engine));
+    Frames(1);
+    LateSystem* late = engine.FindSystem<LateSystem>();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->frames, 0);
+    Frames(2);
+    EXPECT_EQ(late->frames, 2);
+}
+
+}  // namespace
+}  // namespace platform::testing
