@@ -5,6 +5,7 @@
 #include "platform/ads/ad_simulation.h"
 #include "platform/ads/simple_widgets.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform::ads {
 
@@ -330,6 +331,11 @@ void BannerView::RefreshStrip() {
 
 PrimaryAdNetwork::PrimaryAdNetwork(Engine& engine)
     : core_(std::make_shared<PrimaryNetworkCore>(engine)) {
+    // Its screens are interface canvases: the interface system is made now, never while the
+    // engine walks its systems (a show may come from a click or a tween callback).
+    if (!engine.FindSystem<UiSystem>()) {
+        engine.AddSystem(std::make_unique<UiSystem>(engine));
+    }
     AdTimelinePump::Start(engine, "Primary Ad Network", [weak = std::weak_ptr(core_)] {
         if (auto core = weak.lock()) {
             core->timeline.Deliver(core->Now());

@@ -6,6 +6,7 @@
 #include "platform/consent/simulated_consent_form.h"
 #include "platform/core/key_value_store.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/ui_system.h"
 
 namespace platform::consent {
 namespace {
@@ -34,6 +35,11 @@ void ConsentForm::Show(std::function<void(std::optional<FormError>)> onDismissed
 }
 
 ConsentSdk::ConsentSdk(Engine& engine) : engine_(engine) {
+    // Its screens are interface canvases: the interface system is made now, never while the
+    // engine walks its systems (a show may come from a click or a tween callback).
+    if (!engine.FindSystem<UiSystem>()) {
+        engine.AddSystem(std::make_unique<UiSystem>(engine));
+    }
     SceneObject* object = engine.CreateObject("Consent SDK");
     engine.DontDestroyOnLoad(object);
     pump_ = object->AddBehaviour<ConsentSdkPump>();
