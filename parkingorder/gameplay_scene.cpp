@@ -37,10 +37,11 @@ const Color kBlueButton = Color::Hex(0x4C8DF6);
 const Color kPurpleButton = Color::Hex(0x8E6CEF);
 
 // Close-up camera placements of levels 0..3 (three and four zones on the left of the hexagon).
-constexpr std::array<glm::vec3, 4> kCloseUps{{{-1.04f, -0.45f, -4.6f},
-                                              {-1.04f, -0.45f, -4.6f},
-                                              {-1.04f, -0.1f, -5.6f},
-                                              {-1.04f, -0.1f, -5.6f}}};
+// Levels 0 and 1 leave room for the tutorial hint below the board.
+constexpr std::array<glm::vec3, 4> kCloseUps{{{-1.04f, -1.15f, -4.9f},
+                                              {-1.04f, -1.15f, -4.9f},
+                                              {-1.04f, -0.1f, -5.1f},
+                                              {-1.04f, -0.1f, -5.1f}}};
 
 platform::Camera* BuildCamera(platform::Engine& engine, float fieldOfView) {
     SceneObject* object = engine.CreateObject("Main Camera");
@@ -169,15 +170,15 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
     score->raycastTarget = false;
     ui.txtScore = MakeLabel(engine, "TxtScore", &score->object(), {0.5f, 0.5f}, {240, 90}, {0, 0},
                             "score 0", 40, Color::Hex(0x9A6A00));
-    MakeButton(engine, "BtnPause", top, {1.0f, 0.5f}, {140, 140}, {-28, 0}, "", "pause",
-               kBlueButton, [&ui] { ui.PauseGame(); });
+    MakeButton(engine, "BtnPause", top, {1.0f, 0.5f}, {140, 140}, {-28, 0}, "II", "", kBlueButton,
+               [&ui] { ui.PauseGame(); });
 
     // Bottom row: restart, home, skip.
-    MakeButton(engine, "BtnRestart", canvas, {0.0f, 0.0f}, {320, 140}, {40, 60}, "Restart"s, "undo",
+    MakeButton(engine, "BtnRestart", canvas, {0.0f, 0.0f}, {320, 140}, {40, 60}, "Restart"s, "",
                kOrangeButton, [&ui] { ui.Reset(); });
-    MakeButton(engine, "BtnHome", canvas, {0.5f, 0.0f}, {140, 140}, {0, 60}, "", "home",
+    MakeButton(engine, "BtnHome", canvas, {0.5f, 0.0f}, {260, 140}, {0, 60}, "Home", "",
                kBlueButton, [&ui] { ui.MainMenu(); });
-    MakeButton(engine, "BtnSkip", canvas, {1.0f, 0.0f}, {320, 140}, {-40, 60}, "Skip"s, "play",
+    MakeButton(engine, "BtnSkip", canvas, {1.0f, 0.0f}, {320, 140}, {-40, 60}, "Skip"s, "",
                kPurpleButton, [&ui] { ui.SkipLevelOnReward(); });
 
     // Tutorial hint (level 0); it lets taps through to the cars.
@@ -187,9 +188,9 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
     hint->outlineWidth = 6;
     hint->outlineColor = kGreenButton;
     MakeLabel(engine, "Hint", &hint->object(), {0.5f, 0.5f}, {920, 220}, {0, 0},
-              "Tap a car next to the empty bay to drive it in.\n"
-              "Park every car in the bay of its own colour!",
-              42, kInk, false);
+              "Tap a car next to the empty bay.\n"
+              "Park each car in the bay of its colour!",
+              44, kInk, false);
     ui.tutorialPanel = &hint->object();
 
     // The big level title at the start.
@@ -197,6 +198,9 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
     auto* introView = intro->AddBehaviour<platform::AnimatedView>();
     introView->duration = 0.35f;
     intro->AddBehaviour<IntroBanner>();
+    MakeCard(engine, "IntroRibbon", intro, {0.5f, 0.5f}, {760, 210}, {0, 0},
+             Color(0.14f, 0.21f, 0.29f, 0.82f), 105)
+        ->raycastTarget = false;
     ui.txtLevelIntro = MakeLabel(engine, "TxtLevelIntro", intro, {0.5f, 0.5f}, {900, 220}, {0, 0},
                                  "Level 1", 140, Color::White());
 
@@ -206,12 +210,12 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
     MakeLabel(engine, "Title", pauseCard, {0.5f, 1.0f}, {700, 140}, {0, -50}, "Paused", 90, kInk);
     ui.animToggle = MakeToggle(engine, pauseCard, {0, 190}, "Drive animation");
     ui.animToggle->onValueChanged.AddListener([&ui](bool) { ui.OnOffAnim(); });
-    MakeButton(engine, "BtnResume", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, 20}, "Resume"s, "play",
+    MakeButton(engine, "BtnResume", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, 20}, "Resume"s, "",
                kGreenButton, [&ui] { ui.Resume(); });
     MakeButton(engine, "BtnPauseRestart", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -150},
-               "Restart"s, "undo", kOrangeButton, [&ui] { ui.Reset(); });
-    MakeButton(engine, "BtnPauseHome", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -320}, "Home"s,
-               "home", kBlueButton, [&ui] { ui.MainMenu(); });
+               "Restart"s, "", kOrangeButton, [&ui] { ui.Reset(); });
+    MakeButton(engine, "BtnPauseHome", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -320}, "Home"s, "",
+               kBlueButton, [&ui] { ui.MainMenu(); });
     pausePanel->SetActive(false);
     ui.pausePanel = pausePanel;
 
@@ -221,19 +225,11 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
         MakeDialog(engine, "CompletePanel", canvas, {860, 900}, &completePanel);
     MakeLabel(engine, "Title", completeCard, {0.5f, 1.0f}, {780, 130}, {0, -60}, "Well parked!", 86,
               kInk);
-    for (int s = -1; s <= 1; ++s) {
-        SceneObject* star = MakeUiNode(engine, "Star", completeCard, {0.5f, 0.5f},
-                                       {s == 0 ? 200.0f : 160.0f, s == 0 ? 200.0f : 160.0f},
-                                       {s * 210.0f, s == 0 ? 150.0f : 120.0f});
-        auto* icon = star->AddBehaviour<platform::UiImage>();
-        icon->shape = platform::UiShape::Icon;
-        icon->iconName = "star";
-        icon->color = Color::Hex(0xFFC53D);
-        icon->raycastTarget = false;
-    }
+    MakeLabel(engine, "Stars", completeCard, {0.5f, 0.5f}, {700, 220}, {0, 130},
+              "\u2605\u2605\u2605", 180, Color::Hex(0xFFC53D));
     ui.txtCompleteMoves = MakeLabel(engine, "TxtMoves", completeCard, {0.5f, 0.5f}, {760, 90},
                                     {0, -40}, "Solved in 0 moves", 50, Color::Hex(0x4D6478));
-    MakeButton(engine, "BtnNext", completeCard, {0.5f, 0.0f}, {560, 150}, {0, 70}, "Next"s, "arrow",
+    MakeButton(engine, "BtnNext", completeCard, {0.5f, 0.0f}, {560, 150}, {0, 70}, "Next"s, "",
                kGreenButton, [&ui] { ui.NextLevel(); });
     completePanel->SetActive(false);
     ui.completePanel = completePanel;
@@ -245,7 +241,7 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
     ui.txtMessage = MakeLabel(engine, "TxtMessage", messageCard, {0.5f, 1.0f}, {820, 300}, {0, -60},
                               "", 50, kInk, false);
     MakeButton(engine, "BtnMessageMenu", messageCard, {0.5f, 0.0f}, {520, 150}, {0, 70}, "Menu"s,
-               "home", kBlueButton, [&engine] { engine.LoadScene("menu"); });
+               "", kBlueButton, [&engine] { engine.LoadScene("menu"); });
     messagePanel->SetActive(false);
     ui.messagePanel = messagePanel;
 

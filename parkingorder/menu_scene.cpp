@@ -66,13 +66,12 @@ void BuildMenuScene(platform::Engine& engine) {
         std::function<void()> click;
     };
     const Entry entries[] = {
-        {"BtnNewGame", "New Game"s, "plus", Color::Hex(0x36B37E), [menu] { menu->NewGame(); }},
-        {"BtnContinue", "Continue  Lv " + std::to_string(level + 1), "play", Color::Hex(0x4C8DF6),
+        {"BtnNewGame", "New Game"s, "", Color::Hex(0x36B37E), [menu] { menu->NewGame(); }},
+        {"BtnContinue", "Continue  Lv " + std::to_string(level + 1), "", Color::Hex(0x4C8DF6),
          [menu] { menu->ContinueGame(); }},
-        {"BtnRateUs", "Rate Us"s, "star", Color::Hex(0xFF9F43), [menu] { menu->RateUs(); }},
-        {"BtnMoreGames", "More Games"s, "heart", Color::Hex(0x8E6CEF),
-         [menu] { menu->MoreGames(); }},
-        {"BtnQuit", "Quit"s, "cross", Color::Hex(0xE2574C), [menu] { menu->QuitGame(); }},
+        {"BtnRateUs", "Rate Us"s, "", Color::Hex(0xFF9F43), [menu] { menu->RateUs(); }},
+        {"BtnMoreGames", "More Games"s, "", Color::Hex(0x8E6CEF), [menu] { menu->MoreGames(); }},
+        {"BtnQuit", "Quit"s, "", Color::Hex(0xE2574C), [menu] { menu->QuitGame(); }},
     };
     float y = -120.0f;
     for (const Entry& e : entries) {
