@@ -1,0 +1,193 @@
+#include "platform/app/application.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app/automation_session.h"
+#include "platform/app/widget_facts.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/device.h"
+#include "platform/core/key_value_store.h"
+#include "platform/core/log.h"
+#include "platform/core/persistent_data.h"
+#include "platform/core/random.h"
+#include "platform/input/input_system.h"
+#include "platform/input/sdl_event_translation.h"
+#include "platform/render/display.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform {
+
+Application::Application(AppOptions options) : options_(std::move(options)) {}
+
+Application::~Application() {
+    engine_.reset();  // scenes first, then the store they may write on destruction
+    Prefs::Close();
+}
+
+void Application::ApplyDeviceOptions() {
+    DeviceSettings& device = Device();
+    device.screenWidth = options_.screenWidth;
+    device.screenHeight = options_.screenHeight;
+    device.orientation = options_.screenWidth > options_.screenHeight ? ScreenOrientation::Landscape
+                                                                      : ScreenOrientation::Portrait;
+    if (options_.memoryMb) {
+        device.systemMemoryMb = *options_.memoryMb;
+    }
+    if (options_.network == "none") {
+        device.reachability = NetworkReachability::NotReachable;
+    } else if (options_.network == "carrier") {
+        device.reachability = NetworkReachability::ViaCarrier;
+    } else {
+        device.reachability = NetworkReachability::ViaLocalArea;
+    }
+    if (!options_.dataDir.empty()) {
+        PersistentData::SetFolder(options_.dataDir);
+    }
+    Prefs::Open(PersistentData::PathOf("prefs.sqlite"));
+    if (options_.seed) {
+        Random::Seed(*options_.seed);
+    }
+    if (options_.headless) {
+        // Headless runs are silent and need no sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+}
+
+bool Application::BuildEngine(std::string& error) {
+    Display::Opening opening =
+        options_.headless ? Display::OpenHeadless() : Display::OpenWindow(WindowSettings{});
+    if (!opening.display) {
+        error = opening.error;
+        return false;
+    }
+    engine_ = std::make_unique<Engine>();
+    Engine& engine = *engine_;
+    input_ = &engine.System<InputSystem>();
+    engine.AddSystem(std::make_unique<UiSystem>(engine));
+    ui_ = engine.FindSystem<UiSystem>();
+    render_ = &engine.System<RenderSystem>();
+    render_->AttachDisplay(std::move(opening.display));
+    render_->AddOverlayPainter(UiSystem::kPaintOrder, [this](DrawList& list) { ui_->Paint(list); });
+    engine.System<AudioSystem>();
+    return true;
+}
+
+int Application::Run(const SceneRegistration& registerScenes,
+                     const std::string& defaultFirstScene) {
+    ApplyDeviceOptions();
+    std::string error;
+    if (!BuildEngine(error)) {
+        std::cerr << "compendium: " << error << '\n';
+        if (!options_.headless) {
+            std::cerr << "compendium: no display here? run with --headless (and --script FILE) "
+                         "to play without a window\n";
+        }
+        return 1;
+    }
+    if (registerScenes) {
+        registerScenes(*engine_);
+    }
+    const std::string first = options_.startScene.empty() ? defaultFirstScene : options_.startScene;
+    if (!engine_->LoadSceneNow(first)) {
+        std::cerr << "compendium: there is no scene \"" << first << "\"\n";
+        return 2;
+    }
+    return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+int Application::RunWindowed() {
+    Engine& engine = *engine_;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.quitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && render_->display()) {
+                render_->display()->SyncToScreen();
+            }
+            TranslateSdlEvent(event, *input_, Screen::size());
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
+        last = now;
+        engine.Frame(delta);
+        if (render_->display() && render_->display()->headless()) {
+            break;  // the window went away
+        }
+        // Vsync usually paces the loop; without it, keep to the target frame rate.
+        const int fps = engine.clock().targetFrameRate > 0 ? engine.clock().targetFrameRate : 60;
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        const double budget = 1.0 / fps;
+        if (spent < budget * 0.9) {
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    return 0;
+}
+
+int Application::RunHeadless() {
+    AutomationSession session(*engine_, *this);
+    if (options_.script.empty() || options_.script == "-") {
+        session.Run(std::cin, std::cout);
+        return 0;
+    }
+    std::ifstream script(options_.script);
+    if (!script) {
+        std::cerr << "compendium: cannot read the script \"" << options_.script << "\"\n";
+        return 1;
+    }
+    session.Run(script, std::cout);
+    return 0;
+}
+
+void Application::StepFrames(int count) {
+    engine_->StepFrames(count);
+}
+
+void Application::InjectPointer(PointerAction action, glm::vec2 p) {
+    switch (action) {
+        case PointerAction::Press:
+            input_->QueuePointerDown(p);
+            break;
+        case PointerAction::Move:
+            input_->QueuePointerMove(p);
+            break;
+        case PointerAction::Release:
+            input_->QueuePointerUp(p);
+            break;
+    }
+}
+
+void Application::InjectBackKey() {
+    input_->QueueBackKey();
+}
+
+std::optional<std::string> Application::Screenshot(const std::string& path) {
+    if (!render_->display()) {
+        return "no display to take a screenshot of";
+    }
+    return render_->display()->Screenshot(path);
+}
+
+std::optional<glm::vec2> Application::ScreenPointOf(const SceneObject& object) {
+    if (const auto* rect = object.GetBehaviour<RectTransform>()) {
+        return rect->screenRect().center();
+    }
+    return render_->ScreenPointOf(object);
+}
+
+void Application::DescribeWidgets(const SceneObject& object, nlohmann::json& out) {
+    DescribeWidgetsOf(object, out);
+}
+
+}  // namespace platform

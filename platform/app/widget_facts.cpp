@@ -1,0 +1,31 @@
+#include "platform/app/widget_facts.h"
+
+#include "platform/scene/scene_object.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+namespace platform {
+
+void DescribeWidgetsOf(const SceneObject& object, nlohmann::json& out) {
+    if (const auto* text = object.GetBehaviour<UiText>()) {
+        out["text"] = text->text;
+    }
+    if (const auto* selectable = object.GetBehaviour<UiSelectable>()) {
+        out["interactable"] = selectable->IsInteractable();
+    }
+    if (const auto* image = object.GetBehaviour<UiImage>();
+        image && image->fillMethod != UiFillMethod::None) {
+        out["fill"] = image->fillAmount;
+    }
+    if (const auto* slider = object.GetBehaviour<Slider>()) {
+        out["slider"] = slider->value();
+    }
+    if (const auto* toggle = object.GetBehaviour<Toggle>()) {
+        out["toggle"] = toggle->isOn();
+    }
+}
+
+}  // namespace platform
