@@ -1,6 +1,5 @@
 #include "platform/tween/rotation_tweener.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/euler.h"
@@ -23,7 +22,7 @@ RotationTweener::RotationTweener(RotationProperty property, const glm::quat& end
       endIsQuaternion_(true),
       end_(glm::normalize(end)) {}
 
-bool RotationTweener::ApplyFrom(bool relative) {
+void RotationTweener::ApplyFrom(bool relative) {
     const glm::quat current = property_.Read();
     if (mode_ == RotateMode::Literal) {
         const glm::vec3 currentDegrees = EulerFromQuat(current);
@@ -40,7 +39,6 @@ bool RotationTweener::ApplyFrom(bool relative) {
     }
     fromApplied_ = true;
     property_.Write(start_);
-    return true;
 }
 
 void RotationTweener::Startup() {
@@ -97,13 +95,12 @@ AxisRotationTweener::AxisRotationTweener(SceneObject* object, bool worldAxis, co
       axis_(glm::length(axis) > 0.0f ? glm::normalize(axis) : glm::vec3(0.0f, 1.0f, 0.0f)),
       toDegrees_(degrees) {}
 
-bool AxisRotationTweener::ApplyFrom(bool) {
+void AxisRotationTweener::ApplyFrom(bool) {
     base_ = worldAxis_ ? object_->rotation() : object_->localRotation();
     fromDegrees_ = toDegrees_;
     toDegrees_ = 0.0f;
     fromApplied_ = true;
     Show(fromDegrees_);
-    return true;
 }
 
 void AxisRotationTweener::Startup() {

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/scene/scene_object.h"
+#include "platform/tween/rotate_mode.h"
 #include "platform/tween/tween_node.h"
 
 namespace platform {
-
-// How a rotation tween reaches Euler angles (degrees, the engine's convention).
-enum class RotateMode : std::uint8_t {
-    Shortest,  // the shortest arc to the end orientation, never more than half a turn
-    Literal,   // the Euler angles themselves, so 0 to 720 about y spins twice
-};
 
 // The world or local rotation of an object.
 struct RotationProperty {
@@ -40,7 +33,7 @@ class RotationTweener final : public TweenNode {
                     RotateMode mode);
     RotationTweener(RotationProperty property, const glm::quat& end, double duration);
 
-    bool ApplyFrom(bool relative) override;
+    void ApplyFrom(bool relative) override;
 
   protected:
     void Startup() override;
@@ -69,7 +62,7 @@ class AxisRotationTweener final : public TweenNode {
     AxisRotationTweener(SceneObject* object, bool worldAxis, const glm::vec3& axis, float degrees,
                         double duration);
 
-    bool ApplyFrom(bool relative) override;
+    void ApplyFrom(bool relative) override;
 
   protected:
     void Startup() override;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <glm/vec3.hpp>
 
 #include "platform/scene/scene_object.h"
@@ -40,15 +38,6 @@ struct AxisProperty {
         value[axis] = v;
         whole.Write(value);
     }
-};
-
-// Any value, through a getter and a setter.
-template <class T>
-struct FunctionProperty {
-    std::function<T()> get;
-    std::function<void(T)> set;
-    [[nodiscard]] T Read() const { return get(); }
-    void Write(const T& v) const { set(v); }
 };
 
 }  // namespace platform

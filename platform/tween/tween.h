@@ -14,7 +14,7 @@
 #include "platform/render/color.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/ease.h"
-#include "platform/tween/rotation_tweener.h"
+#include "platform/tween/rotate_mode.h"
 #include "platform/tween/tween_handle.h"
 #include "platform/tween/value_math.h"
 
@@ -35,7 +35,8 @@ using TweenSetter = std::function<void(T)>;
 //   Tween::Move(card, slot, 0.35f).SetEase(Ease::OutBack).OnComplete([this] { Land(); });
 //
 // Durations are seconds of scaled time unless SetUpdate(true). Default ease: OutQuad (shakes
-// and punches: Linear). A null object gives a handle that does nothing.
+// and punches: Linear). A null object gives a handle that does nothing. Tweens with no target
+// outlive scene loads, so bind any whose callbacks reach into scene objects.
 class Tween {
   public:
     [[nodiscard]] static TweenSystem& System();

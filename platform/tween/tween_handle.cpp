@@ -198,6 +198,11 @@ float TweenControls<Self>::Duration(bool includeLoops) const {
     return loops < 0 ? std::numeric_limits<float>::infinity() : static_cast<float>(loop * loops);
 }
 
+template <class Self>
+WaitUntil TweenControls<Self>::WaitForEnd() const {
+    return WaitUntil([handle = static_cast<const Self&>(*this)] { return !handle.IsActive(); });
+}
+
 template class TweenControls<TweenHandle>;
 template class TweenControls<SequenceHandle>;
 

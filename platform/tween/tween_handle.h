@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_settings.h"
 
@@ -58,6 +59,8 @@ class TweenControls {
     [[nodiscard]] bool IsPlaying() const;
     // Seconds of one loop, or of all loops (infinite when endless); the delay is not counted.
     [[nodiscard]] float Duration(bool includeLoops = true) const;
+    // For a routine: `co_await tween.WaitForEnd();` resumes once the tween is no longer active.
+    [[nodiscard]] WaitUntil WaitForEnd() const;
 
   protected:
     TweenControls() = default;

@@ -188,9 +188,8 @@ void TweenNode::Kill(bool complete) {
     }
 }
 
-bool TweenNode::ApplyFrom(bool) {
+void TweenNode::ApplyFrom(bool) {
     LogWarning("this kind of tween cannot start from a value");
-    return false;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/tween/tween_settings.h"
+#include "platform/tween/tween_target.h"
 
 namespace platform {
 
@@ -66,9 +67,9 @@ class TweenNode {
     void EndQuietly() noexcept { phase_ = Phase::Killed; }
 
     // Makes the given end value the start and the current value the end, showing the start
-    // at once. relative: the given value is an offset from the current one. Answers false
-    // when this kind of tween cannot run backwards from a value.
-    virtual bool ApplyFrom(bool relative);
+    // at once. relative: the given value is an offset from the current one. Paths and
+    // oscillations cannot; they log a warning.
+    virtual void ApplyFrom(bool relative);
     // Brings a sequence's duration up to date with options changed on its parts.
     virtual void RefreshDuration() {}
 

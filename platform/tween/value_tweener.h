@@ -16,13 +16,12 @@ class ValueTweener final : public TweenNode {
     ValueTweener(Property property, const T& end, double duration)
         : TweenNode(duration), property_(std::move(property)), end_(end) {}
 
-    bool ApplyFrom(bool relative) override {
+    void ApplyFrom(bool relative) override {
         const T current = property_.Read();
         start_ = relative ? Math::Add(current, end_) : end_;
         end_ = current;
         fromApplied_ = true;
         property_.Write(start_);
-        return true;
     }
 
   protected:

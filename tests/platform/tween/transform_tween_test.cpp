@@ -262,10 +262,9 @@ TEST(OscillationTest, ShakeWaypointsKeepStrengthTurnBackAndFade) {
     EXPECT_EQ(steady.front(), glm::vec3(0.0f));
     EXPECT_EQ(steady.back(), glm::vec3(0.0f));
     for (size_t i = 1; i + 1 < steady.size(); ++i) {
-        const glm::vec3 unit = steady[i] / strength.x;
         const glm::vec2 direction{steady[i].x / strength.x, steady[i].y / strength.y};
-        EXPECT_NEAR(glm::length(direction), 1.0f, 1e-5f);
-        EXPECT_EQ(unit.z, 0.0f);  // no z strength: the shake stays in the plane
+        EXPECT_NEAR(glm::length(direction), 1.0f, 1e-5f);  // full size without fade-out
+        EXPECT_EQ(steady[i].z, 0.0f);  // no z strength: the shake stays in the plane
         if (i > 1) {
             const glm::vec2 previous{steady[i - 1].x / strength.x, steady[i - 1].y / strength.y};
             // Each shake heads back within 45 degrees of straight opposite.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/behaviour.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween_system.h"
 #include "tests/platform/tween/tween_test_support.h"
@@ -262,6 +263,27 @@ TEST_F(TweenOptionsTest, DelayFiresOnceAtItsTime) {
     EXPECT_EQ(fired, 1);
     Seconds(1.0);
     EXPECT_EQ(fired, 1);
+}
+
+class Mover : public Behaviour {
+  public:
+    explicit Mover(Journal& j) : journal(j) {}
+    Journal& journal;
+
+    Routine Slide() {
+        co_await Tween::MoveX(gameObject(), 3.0f, 0.5f).WaitForEnd();
+        journal.push_back("slid at " + std::to_string(object().position().x));
+    }
+};
+
+TEST_F(TweenOptionsTest, RoutineWaitsForATweenToEnd) {
+    Mover* mover = Make("mover")->AddBehaviour<Mover>(journal);
+    Frames(1);
+    mover->StartRoutine(mover->Slide());
+    Seconds(0.45);
+    EXPECT_TRUE(journal.empty());
+    Seconds(0.1);
+    EXPECT_EQ(journal, Journal({"slid at 3.000000"}));
 }
 
 TEST_F(TweenOptionsTest, ZeroDurationTweenEndsOnItsFirstFrame) {

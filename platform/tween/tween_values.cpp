@@ -1,16 +1,15 @@
+#include "platform/tween/tween.h"
+
 #include <memory>
-#include <string>
 #include <utility>
 
-#include "platform/scene/scene_object.h"
+#include "platform/tween/function_property.h"
 #include "platform/tween/interval_node.h"
 #include "platform/tween/sequence_node.h"
-#include "platform/tween/transform_properties.h"
-#include "platform/tween/tween.h"
 #include "platform/tween/tween_system.h"
 #include "platform/tween/value_tweener.h"
 
-// Value tweens, delays, sequences and killing.
+// Tweens of any value, delays and sequences.
 namespace platform {
 namespace {
 
@@ -66,46 +65,6 @@ SequenceHandle Tween::Sequence() {
     SequenceHandle handle(node);
     System().Add(std::move(node));
     return handle;
-}
-
-int Tween::Kill(const SceneObject* target, bool complete) {
-    return target ? Kill(target->lifeToken(), complete) : 0;
-}
-
-int Tween::Kill(const LifeToken& target, bool complete) {
-    return System().KillWhere([&](const TweenNode& t) { return t.target.Is(target); }, complete);
-}
-
-int Tween::KillById(std::string_view id, bool complete) {
-    return System().KillWhere(
-        [&](const TweenNode& t) {
-            const TweenAttachments* a = t.attachmentsIfAny();
-            const auto* text = a ? std::get_if<std::string>(&a->id) : nullptr;
-            return text && *text == id;
-        },
-        complete);
-}
-
-int Tween::KillById(int id, bool complete) {
-    return System().KillWhere(
-        [&](const TweenNode& t) {
-            const TweenAttachments* a = t.attachmentsIfAny();
-            const auto* number = a ? std::get_if<int>(&a->id) : nullptr;
-            return number && *number == id;
-        },
-        complete);
-}
-
-int Tween::KillAll(bool complete) {
-    return System().KillAll(complete);
-}
-
-bool Tween::IsTweening(const SceneObject* target) {
-    if (!target) {
-        return false;
-    }
-    const LifeToken life = target->lifeToken();
-    return System().AnyWhere([&](const TweenNode& t) { return t.target.Is(life); });
 }
 
 }  // namespace platform
