@@ -112,14 +112,6 @@ SceneObject* BuildConfetti(platform::Engine& engine) {
     return root;
 }
 
-SceneObject* MakeCanvas(platform::Engine& engine, const std::string& name, int order) {
-    SceneObject* canvas = platform::CreateCanvasObject(engine, name, order);
-    auto* scaler = canvas->AddBehaviour<platform::CanvasScaler>();
-    scaler->referenceResolution = {1080.0f, 1920.0f};
-    scaler->matchWidthOrHeight = 0.5f;
-    return canvas;
-}
-
 platform::Toggle* MakeToggle(platform::Engine& engine, SceneObject* parent, glm::vec2 position,
                              const std::string& label) {
     SceneObject* row = MakeUiNode(engine, "AnimToggle", parent, {0.5f, 0.5f}, {620, 110}, position);
