@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/line_renderer.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/handle.h"
+#include "platform/ui/ui_text.h"
+#include "watersort/level_settings.h"
+
+namespace watersort {
+
+class BackgroundRenderer;
+class BottleController;
+
+// The game scene's level set-up and progression: reads the chosen category and level, spawns
+// and fills the bottles, counts completed bottles, declares the win, unlocks and advances.
+class LevleGeneartor final : public platform::Behaviour {
+  public:
+    inline static LevleGeneartor* instance = nullptr;
+
+    Level m_currentLevel;
+    LevelsCategories currentCategory = LevelsCategories::Easy;
+    int selectedCategoryLevels = 0;
+    int current_levelBottlesNumber = 0;
+    int levelBottles_Number = 0;
+    int bottle_fulled = 0;
+    platform::TemplateFactory bottleTemplate;
+    platform::Ref<BackgroundRenderer> BackgroundImage;
+    std::vector<glm::vec3> bottlesPositions;
+    platform::Ref<platform::SceneObject> parrentRefrence;
+    platform::Ref<platform::LineRenderer> pouringEfectLine;
+    platform::Ref<platform::UiText> levelNumber;
+    platform::Ref<platform::UiText> levelNumber_winPanel;
+    platform::Ref<platform::UiText> level_difficulty_txt;
+    platform::Ref<platform::UiText> levelDifficulty_txt_startAnimaiton;
+    platform::Ref<platform::UiText> levelNumber_txt_startAnimation;
+    // The level data asset; loaded from the shipped file when left empty.
+    const GameLevelSettings* levelSettings = nullptr;
+
+    [[nodiscard]] Level setupCurrentLevel();
+    void generateBottles(const Level& currentlevel);
+    void updateGameUi(int currentlevelindex);
+    void full_abottle();
+    void UndoPlyaerFullA_Bottle();
+    void openTheWinsLevel();
+    void loadNextLevel();
+    void Skip_Level();
+    void addAnotherBottle();
+
+    // The bottles spawned, in slot order.
+    [[nodiscard]] std::vector<BottleController*> bottles() const;
+    // Camera size for a level of w colours to win.
+    [[nodiscard]] static float CameraSizeFor(int numberOfBottlesFilledToWin) noexcept;
+
+  protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+  private:
+    BottleController* SpawnBottle(int slot);
+    // "current_Level_Index" held inside the category (a stale value would index past it).
+    [[nodiscard]] int CurrentLevelIndex() const;
+
+    std::vector<platform::Ref<BottleController>> spawned_;
+};
+
+// The shipped level data, read once per process.
+[[nodiscard]] const GameLevelSettings& ShippedLevelSettings();
+
+// Slot positions for `slots` bottles centred in rows on a camera of that orthographic size.
+[[nodiscard]] std::vector<glm::vec3> BottleSlotLayout(int slots, float orthographicSize,
+                                                      float aspect);
+
+}  // namespace watersort
