@@ -50,7 +50,7 @@ void BM_TweenPhaseWithMoveTweens(benchmark::State& state) {
     }
     ReportPerTween(state, count);
 }
-BENCHMARK(BM_TweenPhaseWithMoveTweens)->Arg(10000);
+BENCHMARK(BM_TweenPhaseWithMoveTweens)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // Generic float tweens through a getter and a setter.
 void BM_TweenPhaseWithValueTweens(benchmark::State& state) {
