@@ -14,8 +14,8 @@ namespace platform {
 // before the after-tick hooks). A new tween joins at the next tween phase and advances by
 // that whole frame, so one created in a frame tick moves in the same frame; one created
 // during the tween phase (in a callback) waits for the next frame. Killed and finished
-// tweens leave the list only at the end of the phase, so callbacks may add and kill tweens
-// freely. Advancing allocates nothing.
+// tweens are dropped as the phase walks past them and additions wait, so callbacks may add
+// and kill tweens freely. Advancing allocates nothing.
 class TweenSystem final : public EngineSystem {
   public:
     TweenSystem() = default;
