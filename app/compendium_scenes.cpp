@@ -1,40 +1,37 @@
 #include "app/compendium_scenes.h"
 
+#include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
+#include "platform/app/system_browser.h"
+#include "platform/consent/consent_simulation.h"
 #include "platform/scene/engine.h"
-#include "platform/ui/canvas_scaler.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_object.h"
-#include "platform/ui/ui_text.h"
+#include "services/open_url.h"
+#include "shell/shell_scenes.h"
+#include "watersort/register_scenes.h"
 
 namespace compendium {
 
 void RegisterAllScenes(platform::Engine& engine) {
-    engine.scenes().Register("Gallery", 100, [](platform::Engine& e) {
-        using namespace platform;
-        SceneObject* canvas = CreateCanvasObject(e, "Canvas");
-        canvas->AddBehaviour<CanvasScaler>();
-        SceneObject* bg = CreateUiObject(e, "Background", canvas);
-        bg->GetBehaviour<RectTransform>()->Stretch();
-        auto* image = bg->AddBehaviour<UiImage>();
-        image->color = Color::Hex(0x3a7bd5);
-        image->gradientBottom = Color::Hex(0x00d2ff);
-        SceneObject* title = CreateUiObject(e, "Title", canvas);
-        title->GetBehaviour<RectTransform>()->AnchorAt({0.5f, 0.8f}, {900, 200});
-        auto* text = title->AddBehaviour<UiText>();
-        text->text = "Puzzle Compendium";
-        text->fontSize = 90;
-        text->bold = true;
-    });
+    // The shell first: its placeholders give way to each game's own scenes.
+    RegisterShellScenes(engine);
+    RegisterParkingOrderScenes(engine);
+    RegisterWaterSortScenes(engine);
 }
 
-std::string FirstScene(const platform::AppOptions&) {
-    return "Gallery";
+std::string FirstScene(const platform::AppOptions& options) {
+    return options.consent == "dialog" ? kConsentDialogScene : kConsentSdkScene;
 }
 
 void ApplyServiceOptions(const platform::AppOptions& options) {
     if (auto mode = platform::ads::ParseAdSimulationMode(options.ads)) {
         platform::ads::AdSimulation().mode = *mode;
+    }
+    if (!options.headless) {
+        // A person at the window closes ads and answers the consent form themselves.
+        platform::ads::AdSimulation().autoDismiss = false;
+        platform::consent::ConsentSimulation().autoChoice =
+            platform::consent::ConsentFormChoice::None;
+        SetUrlOpener([](const std::string& url) { platform::OpenInSystemBrowser(url); });
     }
 }
 

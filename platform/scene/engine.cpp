@@ -377,15 +377,16 @@ void Engine::DestroyAllNow(bool keepPersistent) {
     for (SceneObject* o : doomed) {
         TearDownTree(*o);
     }
-    for (SceneObject* o : doomed) {
-        FreeObject(o);
-    }
+    // One pass over the roots: freeing them one by one would search the list each time.
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    auto kept = std::stable_partition(roots_.begin(), roots_.end(),
+                                      [](const auto& r) { return !r->destroyRequested_; });
+    std::move(kept, roots_.end(), std::back_inserter(freed));
+    roots_.erase(kept, roots_.end());
+    freed.clear();
     destroyObjects_.clear();
     destroyBehaviours_.clear();
     timedDestroys_.clear();
-    if (!keepPersistent) {
-        roots_.clear();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
