@@ -55,6 +55,8 @@ class SingletonPersistent : public platform::Behaviour {
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> demangled(
             abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-        return status == 0 && demangled ? std::string(demangled.get()) : typeid(T).name();
+        std::string name = status == 0 && demangled ? demangled.get() : typeid(T).name();
+        const size_t scope = name.rfind("::");
+        return scope == std::string::npos ? name : name.substr(scope + 2);
     }
 };

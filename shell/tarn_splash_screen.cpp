@@ -13,7 +13,13 @@
 #include "shell/tarn_save_load.h"
 
 void Tarn_SplashScreen::OnStart() {
-    Invoke("StartFunction", 0.1f, [this] { StartFunction(); });
+    StartRoutine(StartAfterDelay());
+}
+
+// The delay runs on real time: a splash entered with the time scale at 0 must still start.
+platform::Routine Tarn_SplashScreen::StartAfterDelay() {
+    co_await platform::WaitRealSeconds(0.1f);
+    StartFunction();
 }
 
 void Tarn_SplashScreen::StartFunction() {

@@ -24,4 +24,7 @@ class Tarn_SplashScreen : public platform::Behaviour {
 
   protected:
     void OnStart() override;
+
+  private:
+    platform::Routine StartAfterDelay();
 };
