@@ -47,12 +47,14 @@ struct DrawCommand {
     std::optional<Color> bottomColor;  // vertical gradient from color to bottomColor
     float outlineWidth = 0.0f;         // > 0: an outline of outlineColor inside the edge
     Color outlineColor;
-    bool filled = true;  // false: outline only
-    std::vector<glm::vec2> points;        // Polygon (convex or simple), Polyline
-    float lineWidth = 1.0f;               // Polyline
-    bool closed = false;                  // Polyline
-    std::vector<DrawVertex> vertices;     // Triangles: every three vertices one triangle
-    std::string text;                     // Text
+    bool filled = true;                // false: outline only
+    std::vector<glm::vec2> points;     // Polygon (convex or simple), Polyline
+    float lineWidth = 1.0f;            // Polyline
+    bool closed = false;               // Polyline
+    bool roundCaps = false;            // Polyline: round ends instead of cut-off ones
+    std::vector<Color> pointColors;    // Polyline: one colour per point, blended between
+    std::vector<DrawVertex> vertices;  // Triangles: every three vertices one triangle
+    std::string text;                  // Text
     float fontSize = 24.0f;
     bool bold = false;
     TextAlign align = TextAlign::Center;
@@ -63,7 +65,7 @@ struct DrawCommand {
 
 // An ordered list of draw commands for one frame. Recording only: nothing here touches SDL.
 class DrawList {
-public:
+  public:
     DrawCommand& Add(DrawCommand command) {
         if (!clips_.empty() && !command.clip) {
             command.clip = clips_.back();
@@ -169,7 +171,7 @@ public:
     [[nodiscard]] const std::vector<DrawCommand>& commands() const noexcept { return commands_; }
     [[nodiscard]] std::vector<DrawCommand>& commands() noexcept { return commands_; }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
     std::vector<ScreenRect> clips_;
 };

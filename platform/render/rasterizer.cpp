@@ -1,0 +1,258 @@
+#include "platform/render/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/surface_filler.h"
+
+namespace platform {
+namespace {
+
+SDL_Rect ToPixelRect(const ScreenRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x));
+    const int y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int y1 = static_cast<int>(std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) {
+        return {a.x, a.y, 0, 0};
+    }
+    return out;
+}
+
+}  // namespace
+
+Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Rasterizer::Clear(const Color& color) {
+    const SDL_Color c = ToSdlColor(color);
+    if (surface_) {
+        SyncSdl();
+        SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a));
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+glm::vec2 Rasterizer::TargetSize() const {
+    if (surface_) {
+        return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+    }
+    int w = 0;
+    int h = 0;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    if (w == 0 || h == 0) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::optional<size_t> Rasterizer::LastCoveringCommand(const DrawList& list) const {
+    const glm::vec2 target = TargetSize();
+    const auto& commands = list.commands();
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        const bool opaque = c.color.a >= 1.0f && (!c.bottomColor || c.bottomColor->a >= 1.0f) &&
+                            (c.outlineWidth <= 0.0f || c.outlineColor.a >= 1.0f);
+        const bool plain = c.kind == DrawKind::Rect && c.filled && c.cornerRadius <= 0.0f &&
+                           c.rotationDegrees == 0.0f && !c.clip;
+        if (plain && opaque && c.center.x - c.size.x * 0.5f <= 0.0f &&
+            c.center.y - c.size.y * 0.5f <= 0.0f && c.center.x + c.size.x * 0.5f >= target.x &&
+            c.center.y + c.size.y * 0.5f >= target.y) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
+    text_.BeginFrame();
+    clipped_ = true;  // forces the first ApplyClip to set the state
+    ApplyClip(std::nullopt);
+    const auto& commands = list.commands();
+    for (size_t i = LastCoveringCommand(list).value_or(0); i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        ApplyClip(c.clip);
+        if (clipped_ && (clipRect_.w <= 0 || clipRect_.h <= 0)) {
+            continue;
+        }
+        switch (c.kind) {
+            case DrawKind::Text:
+                Flush();
+                DrawText(c);
+                break;
+            case DrawKind::Image:
+                Flush();
+                DrawImage(c, images);
+                break;
+            default:
+                tessellator_.Add(c, batch_);
+                break;
+        }
+    }
+    Flush();
+    ApplyClip(std::nullopt);
+    SyncSdl();
+}
+
+void Rasterizer::ApplyClip(const std::optional<ScreenRect>& clip) {
+    if (!clip && !clipped_) {
+        return;
+    }
+    const SDL_Rect wanted = clip ? ToPixelRect(*clip) : SDL_Rect{0, 0, 0, 0};
+    if (clip && clipped_ && SDL_RectEquals(&wanted, &clipRect_)) {
+        return;
+    }
+    Flush();
+    clipped_ = clip.has_value();
+    clipRect_ = wanted;
+    // The surface path clips its own pixel writes; SDL still draws text and pictures there.
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clipRect_ : nullptr);
+}
+
+void Rasterizer::Flush() {
+    if (batch_.empty()) {
+        return;
+    }
+    stats_.triangles += static_cast<int64_t>(batch_.triangleCount());
+    if (surface_) {
+        SyncSdl();
+        const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+        FillTriangles(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, batch_);
+    } else {
+        SDL_RenderGeometry(renderer_, nullptr, batch_.vertices.data(),
+                           static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                           static_cast<int>(batch_.indices.size()));
+    }
+    batch_.Clear();
+}
+
+void Rasterizer::SyncSdl() {
+    if (sdlPending_) {
+        SDL_RenderFlush(renderer_);
+        sdlPending_ = false;
+    }
+}
+
+void Rasterizer::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.color.a <= 0.0f) {
+        return;
+    }
+    const int pixelSize = FontPixelSize(c.fontSize);
+    const TextLayout& layout = text_.Layout(c.text, pixelSize, c.bold, c.size.x);
+    if (layout.lines.empty()) {
+        return;
+    }
+    const glm::vec2 topLeft = c.center - c.size * 0.5f;
+    float y = topLeft.y;
+    if (c.verticalAlign == TextVerticalAlign::Middle) {
+        y += (c.size.y - layout.size.y) * 0.5f;
+    } else if (c.verticalAlign == TextVerticalAlign::Bottom) {
+        y += c.size.y - layout.size.y;
+    }
+    const SDL_Color tint = ToSdlColor(c.color);
+    const bool rotated = std::abs(c.rotationDegrees) > 0.01f;
+    for (size_t i = 0; i < layout.lines.size(); ++i, y += layout.lineHeight) {
+        TextCache::Line* line = text_.RenderedLine(layout.lines[i], pixelSize, c.bold);
+        if (!line) {
+            continue;
+        }
+        float x = topLeft.x;
+        if (c.align == TextAlign::Center) {
+            x += (c.size.x - layout.lineWidths[i]) * 0.5f;
+        } else if (c.align == TextAlign::Right) {
+            x += c.size.x - layout.lineWidths[i];
+        }
+        // Whole pixels keep the glyphs as sharp as SDL_ttf rendered them.
+        const int px = static_cast<int>(std::lround(x));
+        const int py = static_cast<int>(std::lround(y));
+        ++stats_.textLines;
+        if (surface_ && !rotated) {
+            SyncSdl();
+            const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+            BlitTinted(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, *line->pixels, px,
+                       py, tint);
+            continue;
+        }
+        SDL_Texture* texture = text_.TextureOf(*line, renderer_);
+        if (!texture) {
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const SDL_FRect dst{static_cast<float>(px), static_cast<float>(py),
+                            static_cast<float>(line->width), static_cast<float>(line->height)};
+        const SDL_FPoint pivot{c.center.x - dst.x, c.center.y - dst.y};
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, c.rotationDegrees, &pivot,
+                          SDL_FLIP_NONE);
+        sdlPending_ = true;
+    }
+}
+
+void Rasterizer::DrawImage(const DrawCommand& c, ImageStore* images) {
+    ImageStore::Image* image = images ? images->Find(c.imageId) : nullptr;
+    if (!image || image->size.x <= 0 || image->size.y <= 0) {
+        return;
+    }
+    SDL_Texture* texture = TextureOfImage(c.imageId, *image);
+    if (!texture) {
+        return;
+    }
+    const SDL_Color tint = ToSdlColor(c.color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_FRect dst{c.center.x - c.size.x * 0.5f, c.center.y - c.size.y * 0.5f, c.size.x,
+                        c.size.y};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, c.rotationDegrees, nullptr, SDL_FLIP_NONE);
+    sdlPending_ = true;
+    ++stats_.images;
+}
+
+SDL_Texture* Rasterizer::TextureOfImage(int id, ImageStore::Image& image) {
+    ImageTexture& entry = imageTextures_[id];
+    if (entry.texture && entry.version == image.version) {
+        return entry.texture.get();
+    }
+    RasterizeImage(image);
+    if (!image.pixels) {
+        return nullptr;
+    }
+    // Smooth scaling for pictures shown at another size than they were drawn.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.pixels.get()));
+    entry.version = image.version;
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return entry.texture.get();
+}
+
+void RasterizeImage(ImageStore::Image& image) {
+    if (image.pixels && image.pixelsVersion == image.version) {
+        return;
+    }
+    image.pixels = MakeSurface(image.size.x, image.size.y);
+    image.pixelsVersion = image.version;
+    if (!image.pixels) {
+        return;
+    }
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(image.pixels.get()));
+    if (!renderer) {
+        image.pixels.reset();
+        return;
+    }
+    Rasterizer painter(renderer.get(), image.pixels.get());
+    painter.Clear(Color::Clear());
+    painter.Draw(image.drawing, nullptr);  // a picture never shows other pictures
+}
+
+}  // namespace platform

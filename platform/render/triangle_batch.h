@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include "platform/render/color.h"
+
+namespace platform {
+
+// Colour in the 8-bit form SDL and the surfaces use, rounded and clamped.
+[[nodiscard]] inline SDL_Color ToSdlColor(const Color& c) noexcept {
+    auto channel = [](float v) {
+        const float clamped = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+        return static_cast<Uint8>(clamped * 255.0f + 0.5f);
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Indexed triangles in screen pixels, ready for SDL_RenderGeometry or the surface filler.
+struct TriangleBatch {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    int AddVertex(glm::vec2 p, SDL_Color c) {
+        vertices.push_back({{p.x, p.y}, c, {0.0f, 0.0f}});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void AddQuad(int a, int b, int c, int d) {  // a-b-c-d around the quad
+        indices.insert(indices.end(), {a, b, c, a, c, d});
+    }
+    [[nodiscard]] bool empty() const noexcept { return indices.empty(); }
+    [[nodiscard]] size_t triangleCount() const noexcept { return indices.size() / 3; }
+    void Clear() noexcept {
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/engine.h"
+
+namespace platform {
+
+// A game screen of the usual weight, built from shapes: a gradient backdrop, three floors of
+// rounded tiles with icons (a tile-matching board), a slot bar, about 300 particles, and an
+// interface overlay with 30 texts and round icon buttons. Used to look at the output and to
+// time a frame. Needs the engine's RenderSystem to exist.
+void BuildTypicalScreen(Engine& engine);
+
+}  // namespace platform
