@@ -20,6 +20,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_text.h"
+#include "shell/loading_wait.h"
 
 namespace parkingorder {
 
@@ -250,7 +251,10 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
                           Color::Hex(0xFFD54A), 30);
     fill->fillMethod = platform::UiFillMethod::Horizontal;
     fill->fillAmount = 0.0f;
-    auto* wait = loadingNode->AddBehaviour<LoadingPanelWait>();
+    auto* wait = loadingNode->AddBehaviour<LoadingWait>();
+    wait->WaitTime = 1.2f;
+    wait->NextScene = "gameplay";
+    wait->moveScene = true;
     wait->fillImage = fill;
     loadingNode->SetActive(false);
     ui.loadingPanel = loadingNode;

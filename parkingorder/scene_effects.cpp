@@ -9,26 +9,6 @@
 
 namespace parkingorder {
 
-void LoadingPanelWait::OnEnable() {
-    platform::Time::setTimeScale(1.0f);
-    if (fillImage) {
-        fillImage->fillAmount = 0.0f;
-    }
-    StartRoutine(WaitThenLoad());
-}
-
-void LoadingPanelWait::OnUpdate() {
-    if (fillImage && waitTime > 0.0f) {
-        fillImage->fillAmount =
-            std::min(1.0f, fillImage->fillAmount + platform::Time::deltaTime() / waitTime);
-    }
-}
-
-platform::Routine LoadingPanelWait::WaitThenLoad() {
-    co_await platform::WaitSeconds(waitTime);
-    engine().LoadScene(nextScene);
-}
-
 void IntroBanner::OnStart() {
     StartRoutine(HideLater());
 }

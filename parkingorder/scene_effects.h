@@ -14,23 +14,6 @@ class UiImage;
 
 namespace parkingorder {
 
-// The timed loading panel between levels: when its object becomes live it restores the time
-// scale, fills its bar over waitTime seconds of scaled time, then loads nextScene. A stand-in
-// for the shell's timed loading screen, which the game uses the same way.
-class LoadingPanelWait final : public platform::Behaviour {
-  public:
-    float waitTime = 1.2f;
-    platform::Ref<platform::UiImage> fillImage;
-    std::string nextScene = "gameplay";
-
-  protected:
-    void OnEnable() override;
-    void OnUpdate() override;
-
-  private:
-    platform::Routine WaitThenLoad();
-};
-
 // Shows its object (an AnimatedView) for `seconds` of real time after the scene starts, then
 // hides it: the big level title.
 class IntroBanner final : public platform::Behaviour {
