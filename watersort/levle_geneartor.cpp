@@ -37,7 +37,19 @@ std::vector<glm::vec3> BottleSlotLayout(int slots, float orthographicSize, float
     for (int row = 0; row < rows; ++row) {
         const int inRow = std::min(perRow, slots - row * perRow);
         const float y = centreY + dy * (0.5f * static_cast<float>(rows - 1) - row);
+        std::vector<int> order;
         for (int c = 0; c < inRow; ++c) {
+            order.push_back(c);
+        }
+        // The last two slots are the extra bottles': at the two ends of the last row, so the
+        // level's own bottles stand centred until extras arrive.
+        if (row == rows - 1 && inRow >= 3) {
+            order.erase(order.begin());
+            order.pop_back();
+            order.push_back(0);
+            order.push_back(inRow - 1);
+        }
+        for (int c : order) {
             const float x = dx * (static_cast<float>(c) - 0.5f * static_cast<float>(inRow - 1));
             positions.push_back({x, y, 0.0f});
         }

@@ -159,9 +159,10 @@ void BuildGameScene(platform::Engine& engine) {
                 Place(engine, winCard, "Star" + std::to_string(i), {0.5f, 1.0f},
                       i == 1 ? glm::vec2(96, 96) : glm::vec2(76, 76),
                       {(i - 1) * 100.0f, i == 1 ? -120.0f : -136.0f});
-            auto* icon = AddImage(star, colours::kGold, platform::UiShape::Icon, 0.0f);
-            icon->iconName = "star";
-            icon->outlineWidth = 3.0f;
+            auto* icon = star->AddBehaviour<IconGraphic>();
+            icon->icon = platform::Icon::Star;
+            icon->color = colours::kGold;
+            icon->outlineWidth = 2.0f;
             icon->outlineColor = platform::Color::Hex(0xC98A00);
         }
         platform::SceneObject* winLevelBox =

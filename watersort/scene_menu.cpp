@@ -1,9 +1,274 @@
+#include "platform/audio/audio_clips.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/key_value_store.h"
+#include "platform/ui/animated_view.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_clip.h"
+#include "platform/ui/scroll_list.h"
+#include "watersort/bottle_controller.h"
+#include "watersort/general_game_settings.h"
+#include "watersort/keys.h"
+#include "watersort/level_map.h"
+#include "watersort/main_level_list_manager.h"
+#include "watersort/main_sc_gm_manager.h"
+#include "watersort/music_controller.h"
 #include "watersort/scenes.h"
+#include "watersort/shop_unlocks.h"
+#include "watersort/ui_graphics.h"
+#include "watersort/ui_kit.h"
 
 namespace watersort {
+namespace {
+
+using namespace ui;
+
+platform::SceneObject* CreateContent(platform::Engine& engine, platform::SceneObject* viewport) {
+    platform::SceneObject* content = Place(engine, viewport, "Content", {0.5f, 1.0f}, {520, 800});
+    auto* rect = content->GetBehaviour<platform::RectTransform>();
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {0, 800};
+    return content;
+}
+
+// Three bottles under the title, poured nearly sorted: the game at a glance.
+void BuildShowcaseBottles(platform::Engine& engine) {
+    GeneralGameSettings& settings = GameSettings();
+    ApplyStoredUnlocks(settings);
+    const int tube = std::clamp(platform::Prefs::GetInt(kKeySelectedTube, 0), 0,
+                                static_cast<int>(settings.shopTubes.size()) - 1);
+    const std::vector<platform::Color>& p = LevelPalette();
+    const LayerColors layers[3] = {
+        {p[0], p[0], p[1], p[2]}, {p[1], p[1], p[3], p[3]}, {p[2], p[2], p[2], p[0]}};
+    const int counts[3] = {4, 4, 3};
+    platform::SceneObject* holder = engine.CreateObject("ShowcaseBottles");
+    for (int i = 0; i < 3; ++i) {
+        platform::SceneObject* o =
+            engine.Instantiate(settings.shopTubes[tube].objectTemplate,
+                               {-0.75f + 0.75f * i, 0.55f, 0.0f}, glm::quat(1, 0, 0, 0), holder);
+        auto* bottle = o->GetBehaviour<BottleController>();
+        bottle->bottleColors = layers[i];
+        bottle->numberOfColorsInBottle = counts[i];
+        o->setLocalScale({1.25f, 1.25f, 1.0f});
+    }
+}
+
+platform::SceneObject* BuildLevelList(platform::Engine& engine, platform::SceneObject* canvas,
+                                      MainLevelListManager* list, MainSCgmManager* menu) {
+    platform::SceneObject* panel = Fill(engine, canvas, "LevelPanel");
+    auto* backdrop = AddImage(panel, platform::Color::Hex(0x1B3C8C), platform::UiShape::Rect);
+    backdrop->gradientBottom = platform::Color::Hex(0x0C1A4A);
+    auto* view = panel->AddBehaviour<platform::AnimatedView>();
+    view->duration = 0.25f;
+    view->startScale = 0.92f;
+
+    platform::SceneObject* header = Place(engine, panel, "Header", {0.5f, 1.0f}, {540, 190});
+    platform::SceneObject* titleBox =
+        Place(engine, header, "Title", {0.5f, 1.0f}, {300, 60}, {0, -22});
+    platform::UiText* category = AddText(engine, titleBox, "CategoryText", "EASY", 44.0f);
+    MakeButton(engine, header, "CloseButton", {1.0f, 1.0f}, {60, 60}, {-18, -20},
+               {colours::kPink, 30.0f, true}, "", "cross", [list, menu] {
+                   menu->playClikAudio();
+                   list->closeLevelsPanel();
+               });
+    const char* names[] = {"Easy", "Normal", "Hard"};
+    const platform::Color tabColours[] = {colours::kGreen, colours::kOrange, colours::kPink};
+    for (int i = 0; i < 3; ++i) {
+        MakeButton(engine, header, std::string(names[i]) + "Tab", {0.5f, 0.0f}, {150, 58},
+                   {(i - 1) * 164.0f, 26}, {tabColours[i], 29.0f, false}, names[i], "",
+                   [list, menu, i] {
+                       menu->playClikAudio();
+                       // Switching category replaces the list rather than adding to it.
+                       list->clearTheListButtons();
+                       if (i == 0) {
+                           list->selectEasyLevels();
+                       } else if (i == 1) {
+                           list->selectNormaleLevels();
+                       } else {
+                           list->selectHardLevels();
+                       }
+                   });
+    }
+
+    platform::SceneObject* viewport =
+        Place(engine, panel, "Viewport", {0.5f, 0.0f}, {520, 750}, {0, 10});
+    AddImage(viewport, platform::Color(1, 1, 1, 0.06f), platform::UiShape::RoundedRect, 26.0f);
+    viewport->AddBehaviour<platform::RectClip>();
+    auto* scroll = viewport->AddBehaviour<platform::ScrollList>();
+    platform::SceneObject* content = CreateContent(engine, viewport);
+    scroll->content = content->GetBehaviour<platform::RectTransform>();
+
+    platform::SceneObject* mapObject = Place(engine, content, "LevelMap", {0.5f, 1.0f}, {520, 10});
+    mapObject->GetBehaviour<platform::RectTransform>()->SetAnchors({0, 1}, {1, 1});
+    mapObject->GetBehaviour<platform::RectTransform>()->sizeDelta = {0, 10};
+    auto* map = mapObject->AddBehaviour<LevelMapMaker>();
+    map->AppendSection();
+    platform::SceneObject* marker = Place(engine, content, "YouAreHere", {0.5f, 1.0f}, {40, 40});
+    auto* arrow = marker->AddBehaviour<IconGraphic>();
+    arrow->icon = platform::Icon::Star;
+    arrow->color = colours::kGold;
+    arrow->outlineWidth = 1.5f;
+    arrow->outlineColor = platform::Color::Hex(0xB8860B);
+    marker->SetActive(false);
+    map->marker = marker;
+
+    list->buttonsParrent = content;
+    list->list_panel = panel;
+    list->categoryText = category;
+    list->listscrollrect = scroll;
+    list->levelButtonTemplate = MakeLevelButtonTemplate();
+    list->map_maker = map;
+    return panel;
+}
+
+}  // namespace
 
 void BuildMenuScene(platform::Engine& engine) {
-    BuildWorld(engine, 0);
+    engine.Construct([&] {
+        const int back = platform::Prefs::GetInt(kKeySelectedBack, 0);
+        ApplyStoredUnlocks(GameSettings());
+        BuildWorld(
+            engine,
+            GameSettings().shopBackgrounds.empty()
+                ? 0
+                : GameSettings()
+                      .shopBackgrounds[std::clamp(
+                          back, 0, static_cast<int>(GameSettings().shopBackgrounds.size()) - 1)]
+                      .templateSpritebg);
+        BuildShowcaseBottles(engine);
+
+        platform::SceneObject* managers = engine.CreateObject("MenuManagers");
+        auto* menu = managers->AddBehaviour<MainSCgmManager>();
+        auto* list = managers->AddBehaviour<MainLevelListManager>();
+        auto* audio = managers->AddBehaviour<platform::AudioSource>();
+        audio->setPlayOnAwake(false);
+        audio->setClip(platform::AudioClips::Get("click"));
+        menu->audioSource = audio;
+        menu->clickSound = platform::AudioClips::Get("click");
+        menu->otherClickSound = platform::AudioClips::Get("pop");
+        list->audioSource = audio;
+
+        platform::SceneObject* musicObject = engine.CreateObject("MusicController");
+        auto* musicSource = musicObject->AddBehaviour<platform::AudioSource>();
+        musicSource->setClip(platform::AudioClips::Get("music_menu"));
+        musicSource->setLoop(true);
+        musicSource->setPlayOnAwake(false);
+        musicSource->setVolume(0.5f);
+        auto* music = musicObject->AddBehaviour<MusicController>();
+        music->music = musicSource;
+
+        platform::SceneObject* canvas = MakeCanvas(engine, "Canvas", 0);
+        platform::SceneObject* top = Place(engine, canvas, "TopBar", {0.5f, 1.0f}, {540, 100});
+        MakeButton(engine, top, "HubButton", {0.0f, 0.5f}, {64, 64}, {16, 0},
+                   {colours::kPurple, 20.0f, false}, "", "home", [menu] {
+                       menu->playClikAudio();
+                       menu->openHub();
+                   });
+        menu->coinsText = MakeCoinPill(engine, top, "Coins", {1.0f, 0.5f}, {-14, 0});
+
+        platform::SceneObject* titleBox =
+            Place(engine, canvas, "Title", {0.5f, 1.0f}, {530, 90}, {0, -130});
+        platform::UiText* shadow = AddText(engine, titleBox, "Shadow", "WATER SORT", 62.0f,
+                                           platform::Color(0.05f, 0.1f, 0.35f, 0.6f));
+        shadow->object().GetBehaviour<platform::RectTransform>()->anchoredPosition = {3, -5};
+        AddText(engine, titleBox, "Text", "WATER SORT", 62.0f);
+        platform::SceneObject* subtitle =
+            Place(engine, canvas, "Subtitle", {0.5f, 1.0f}, {400, 40}, {0, -212});
+        AddText(engine, subtitle, "Text", "Pour. Sort. Relax.", 28.0f, colours::kGold);
+
+        const int level = platform::Prefs::GetInt(kKeyCurrentLevelIndex, 1);
+        platform::Button* play =
+            MakeButton(engine, canvas, "PlayButton", {0.5f, 0.0f}, {320, 108}, {0, 300},
+                       {colours::kGreen, 54.0f, false}, "PLAY", "", [menu] {
+                           menu->playClikAudio();
+                           menu->clickOnPlay();
+                       });
+        if (auto* label = play->object().Find("Label")) {
+            label->GetBehaviour<platform::RectTransform>()->anchoredPosition = {0, 12};
+        }
+        platform::SceneObject* levelHint =
+            Place(engine, &play->object(), "LevelHint", {0.5f, 0.0f}, {300, 30}, {0, 12});
+        AddText(engine, levelHint, "Text", "Level " + std::to_string(level), 22.0f,
+                platform::Color(1, 1, 1, 0.9f));
+        MakeButton(engine, canvas, "LevelsButton", {0.5f, 0.0f}, {200, 78}, {-110, 190},
+                   {colours::kBlue, 39.0f, false}, "Levels", "", [menu, list] {
+                       menu->playClikAudio();
+                       list->clearTheListButtons();
+                       list->selectEasyLevels();
+                   });
+        MakeButton(engine, canvas, "ShopButton", {0.5f, 0.0f}, {200, 78}, {110, 190},
+                   {colours::kOrange, 39.0f, false}, "Shop", "", [menu] {
+                       menu->playClikAudio();
+                       menu->clickOnShop();
+                   });
+        // A row of small round buttons.
+        struct Small {
+            const char* name;
+            const char* icon;
+            platform::Color colour;
+            std::function<void()> click;
+        };
+        const Small smalls[] = {
+            {"BottleSkinsButton", "bottle", colours::kPurple, [menu] { menu->Bottlebutton(); }},
+            {"BackgroundsButton", "star", colours::kPink, [menu] { menu->BGbutton(); }},
+            {"PrivacyButton", "gear", colours::kGrey, [menu] { menu->showGdprPanel(); }},
+            {"RateButton", "heart", colours::kOrange, [menu] { menu->RateUS(); }},
+            {"MoreGamesButton", "plus", colours::kBlue, [menu] { menu->clickOnMoreGames(); }},
+        };
+        for (int i = 0; i < 5; ++i) {
+            MakeButton(engine, canvas, smalls[i].name, {0.5f, 0.0f}, {66, 66},
+                       {(i - 2.5f) * 82.0f, 80}, {smalls[i].colour, 33.0f, true}, "",
+                       smalls[i].icon, [menu, click = smalls[i].click] {
+                           menu->OtherClickAudio();
+                           click();
+                       });
+        }
+        platform::Button* musicOn =
+            MakeButton(engine, canvas, "MusicOnButton", {0.5f, 0.0f}, {66, 66}, {2.5f * 82.0f, 80},
+                       {colours::kGrey, 33.0f, true}, "", "", nullptr);
+        Place(engine, &musicOn->object(), "Icon", {0.5f, 0.5f}, {38, 38})
+            ->AddBehaviour<SpeakerIcon>()
+            ->muted = true;
+        platform::Button* musicOff =
+            MakeButton(engine, canvas, "MusicOffButton", {0.5f, 0.0f}, {66, 66}, {2.5f * 82.0f, 80},
+                       {colours::kGreen, 33.0f, true}, "", "", nullptr);
+        Place(engine, &musicOff->object(), "Icon", {0.5f, 0.5f}, {38, 38})
+            ->AddBehaviour<SpeakerIcon>();
+        music->MusicOnBtn = musicOn;
+        music->MusicOffBtn = musicOff;
+
+        platform::SceneObject* levelPanel = BuildLevelList(engine, canvas, list, menu);
+        menu->levelPanel = levelPanel;
+
+        // The data-usage question, asked once.
+        platform::SceneObject* gdprCard =
+            MakeModal(engine, canvas, "GdprPanel", {460, 470}, "Your data");
+        platform::SceneObject* messageBox =
+            Place(engine, gdprCard, "Message", {0.5f, 0.5f}, {400, 180}, {0, 40});
+        platform::UiText* message =
+            AddText(engine, messageBox, "Text", "", 24.0f, colours::kInk, false);
+        MakeButton(engine, gdprCard, "AcceptButton", {0.5f, 0.0f}, {300, 70}, {0, 110},
+                   {colours::kGreen, 35.0f, false}, "Accept", "", [menu] {
+                       menu->playClikAudio();
+                       menu->acceptDatausage();
+                   });
+        MakeButton(engine, gdprCard, "DeclineButton", {0.5f, 0.0f}, {180, 52}, {-100, 36},
+                   {colours::kGrey, 26.0f, false}, "Decline", "", [menu] {
+                       menu->playClikAudio();
+                       menu->DesmissDataUsage();
+                   });
+        MakeButton(engine, gdprCard, "PolicyButton", {0.5f, 0.0f}, {180, 52}, {100, 36},
+                   {colours::kBlue, 26.0f, false}, "Privacy", "", [menu] {
+                       menu->playClikAudio();
+                       menu->openPrivacyPolicy();
+                   });
+        menu->gdprPanel = gdprCard->parent();
+        menu->gdprText = message;
+
+        platform::SceneObject* quitCard =
+            MakeModal(engine, canvas, "QuitPanel", {400, 220}, "See you soon!");
+        menu->quitPanel = quitCard->parent();
+    });
 }
 
 }  // namespace watersort

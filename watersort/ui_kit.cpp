@@ -3,6 +3,7 @@
 #include "platform/ui/animated_view.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/ui_object.h"
+#include "watersort/ui_graphics.h"
 
 namespace watersort::ui {
 namespace {
@@ -60,17 +61,20 @@ platform::UiText* AddText(platform::Engine& engine, platform::SceneObject* paren
     return label;
 }
 
-platform::UiImage* AddIcon(platform::Engine& engine, platform::SceneObject* parent,
-                           std::string name, std::string icon, platform::Color colour,
-                           float fraction, glm::vec2 offset) {
+platform::UiGraphic* AddIcon(platform::Engine& engine, platform::SceneObject* parent,
+                             std::string name, std::string icon, platform::Color colour,
+                             float fraction, glm::vec2 offset) {
     auto* rect = parent->GetBehaviour<platform::RectTransform>();
-    const glm::vec2 size = rect ? rect->sizeDelta * fraction : glm::vec2(40.0f);
+    glm::vec2 size = rect ? rect->rectSize() * fraction : glm::vec2(40.0f);
+    if (size.x <= 0.0f || size.y <= 0.0f) {
+        size = glm::vec2(40.0f);
+    }
     const float side = std::min(size.x, size.y);
     platform::SceneObject* o =
         Place(engine, parent, std::move(name), {0.5f, 0.5f}, {side, side}, offset);
-    auto* image = AddImage(o, colour, platform::UiShape::Icon, 0.0f);
-    image->iconName = std::move(icon);
-    image->raycastTarget = false;
+    auto* image = o->AddBehaviour<IconGraphic>();
+    image->icon = IconNamed(icon);
+    image->color = colour;
     return image;
 }
 
@@ -104,7 +108,7 @@ platform::Button* MakeButton(platform::Engine& engine, platform::SceneObject* pa
                 withLabel ? glm::vec2(0, size.y * 0.12f) : glm::vec2(0, 0));
     }
     if (!label.empty()) {
-        const float fontSize = std::min(size.y * 0.42f, 30.0f);
+        const float fontSize = std::min(size.y * 0.42f, size.y > 90.0f ? 46.0f : 30.0f);
         platform::UiText* text = AddText(engine, o, "Label", label, fontSize);
         if (!icon.empty()) {
             auto* rect = text->object().GetBehaviour<platform::RectTransform>();
@@ -136,9 +140,9 @@ platform::UiText* MakeCoinPill(platform::Engine& engine, platform::SceneObject* 
     back->outlineColor = platform::Color(1, 1, 1, 0.35f);
     back->raycastTarget = false;
     platform::SceneObject* coin = Place(engine, pill, "Coin", {0.0f, 0.5f}, {44, 44}, {4, 0});
-    auto* icon = AddImage(coin, colours::kGold, platform::UiShape::Icon, 0.0f);
-    icon->iconName = "coin";
-    icon->raycastTarget = false;
+    auto* icon = coin->AddBehaviour<IconGraphic>();
+    icon->icon = platform::Icon::Coin;
+    icon->color = colours::kGold;
     platform::SceneObject* countBox = Place(engine, pill, "Count", {1.0f, 0.5f}, {96, 44}, {-8, 0});
     auto* count = countBox->AddBehaviour<platform::UiText>();
     count->text = "0";

@@ -47,9 +47,9 @@ platform::UiText* AddText(platform::Engine& engine, platform::SceneObject* paren
                           std::string text, float size, platform::Color colour = colours::kWhite,
                           bool bold = true);
 // A named icon of the renderer inside o, sized to a fraction of it.
-platform::UiImage* AddIcon(platform::Engine& engine, platform::SceneObject* parent,
-                           std::string name, std::string icon, platform::Color colour,
-                           float fraction = 0.6f, glm::vec2 offset = {0, 0});
+platform::UiGraphic* AddIcon(platform::Engine& engine, platform::SceneObject* parent,
+                             std::string name, std::string icon, platform::Color colour,
+                             float fraction = 0.6f, glm::vec2 offset = {0, 0});
 
 struct ButtonStyle {
     platform::Color face = colours::kBlue;

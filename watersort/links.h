@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace watersort {
+
+// Opens an external link (store page, privacy policy, social pages) through the compendium's
+// link opener; each link opened is logged as "Open link <url>".
+void OpenLink(std::string_view url);
+
+}  // namespace watersort
