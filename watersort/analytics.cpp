@@ -1,15 +1,11 @@
 #include "watersort/analytics.h"
 
-#include <string>
-
-#include "platform/core/log.h"
+#include "services/firebase_analytics.h"
 
 namespace watersort {
 
 void ReportEvent(std::string_view name, std::string_view value) {
-    // The wrapper is not in the services library yet: the same diagnostic line it writes.
-    platform::LogInfo("Analytics event " + std::string(name) + " " + std::string(name) + "=" +
-                      std::string(value));
+    FirebaseAnalytics::Event(name, name, value);
 }
 
 }  // namespace watersort

@@ -129,6 +129,8 @@ BottleController* LevleGeneartor::SpawnBottle(int slot) {
                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parrentRefrence.get());
     BottleController* bottle = root ? root->GetBehaviour<BottleController>() : nullptr;
     if (bottle) {
+        // Numbered from 1 like the level's bottles, so scripts can name them.
+        root->setName("Bottle" + std::to_string(slot + 1));
         bottle->lineRenderer = pouringEfectLine;
         spawned_.push_back(bottle);
     }

@@ -1,14 +1,11 @@
 #include "watersort/links.h"
 
-#include <string>
-
-#include "platform/core/log.h"
+#include "services/open_url.h"
 
 namespace watersort {
 
 void OpenLink(std::string_view url) {
-    // The services' opener is not in their library yet; the line is what tools look for.
-    platform::LogInfo("Open link " + std::string(url));
+    OpenUrl(url);
 }
 
 }  // namespace watersort

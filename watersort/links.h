@@ -5,7 +5,7 @@
 namespace watersort {
 
 // Opens an external link (store page, privacy policy, social pages) through the compendium's
-// link opener; each link opened is logged as "Open link <url>".
+// link opener, which records every link opened.
 void OpenLink(std::string_view url);
 
 }  // namespace watersort

@@ -102,7 +102,7 @@ void BuildGameScene(platform::Engine& engine) {
         coinsPopup->AddBehaviour<platform::AnimatedView>()->duration = 0.18f;
 
         platform::Button* sound =
-            MakeButton(engine, canvas, "SoundButton", {0.0f, 1.0f}, {56, 56}, {20, -132},
+            MakeButton(engine, top, "SoundButton", {0.0f, 0.5f}, {52, 52}, {92, 4},
                        {colours::kBlue, 28.0f, true}, "", "", [screen] {
                            screen->CLickOnSOundBtn();
                            screen->palyClickSound();

@@ -45,6 +45,12 @@ void ShopListBase::BuildCards() {
         built.picture = picture->AddBehaviour<ui::SkinPreview>();
         built.picture->background = backgrounds();
         built.picture->styleIndex = list[i].templateSprite;
+        platform::SceneObject* lock = ui::Place(e, picture, "Lock", {0.5f, 0.5f}, {56, 56});
+        auto* lockIcon = lock->AddBehaviour<ui::IconGraphic>();
+        lockIcon->icon = platform::Icon::Lock;
+        lockIcon->color = platform::Color(1, 1, 1, 0.95f);
+        lockIcon->outlineWidth = 1.5f;
+        built.lock = lock;
         platform::SceneObject* labelBox =
             ui::Place(e, card, "Label", {0.5f, 0.0f}, {190, 46}, {0, 12});
         built.label = labelBox->AddBehaviour<platform::UiText>();
@@ -84,6 +90,9 @@ void ShopListBase::RefreshCard(int index) {
     const bool selected = Prefs::GetInt(key(), 0) == index;
     if (card.picture) {
         card.picture->locked = !item.isOpened;
+    }
+    if (card.lock) {
+        card.lock->SetActive(!item.isOpened);
     }
     if (card.label) {
         card.label->text = selected ? "Selected" : "Use";

@@ -21,6 +21,7 @@ struct ShopCard {
     platform::Ref<platform::SceneObject> priceRow;
     platform::Ref<platform::UiText> price;
     platform::Ref<platform::SceneObject> selectionMark;
+    platform::Ref<platform::SceneObject> lock;
 };
 
 // A list of skin cards over a list of shop items: "Use" for an unlocked item, "Selected" (with

@@ -85,8 +85,11 @@ platform::Button* MakeButton(platform::Engine& engine, platform::SceneObject* pa
     const platform::UiShape shape =
         style.round ? platform::UiShape::Circle : platform::UiShape::RoundedRect;
     // The shadow sits below the button as a sibling, so the button's press look leaves it.
+    // Appending in place: g++ 12 warns falsely (-Wrestrict) about name + "literal".
+    std::string shadowName = name;
+    shadowName.append("Shadow");
     platform::SceneObject* shadow =
-        Place(engine, parent, name + "Shadow", anchor, size, position + glm::vec2(0, -6));
+        Place(engine, parent, std::move(shadowName), anchor, size, position + glm::vec2(0, -6));
     AddImage(shadow, platform::Color(0, 0, 0, 0.28f), shape, style.radius)->raycastTarget = false;
     platform::SceneObject* o = Place(engine, parent, name, anchor, size, position);
     auto* face = AddImage(o, Lighter(style.face, 0.18f), shape, style.radius);
@@ -145,7 +148,7 @@ platform::UiText* MakeCoinPill(platform::Engine& engine, platform::SceneObject* 
     icon->color = colours::kGold;
     platform::SceneObject* countBox = Place(engine, pill, "Count", {1.0f, 0.5f}, {96, 44}, {-8, 0});
     auto* count = countBox->AddBehaviour<platform::UiText>();
-    count->text = "0";
+    count->text = std::to_string(0);  // g++ 12 warns falsely (-Wrestrict) on = "0"
     count->fontSize = 28.0f;
     count->bold = true;
     count->align = platform::TextAlign::Right;

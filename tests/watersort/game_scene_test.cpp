@@ -445,11 +445,11 @@ TEST_F(GameSceneTest, TheSoundSwitchIsRemembered) {
     EXPECT_EQ(Prefs::GetInt(kKeySoundStatus, -1), 1);
     TapUi("SoundButton");
     EXPECT_EQ(Prefs::GetInt(kKeySoundStatus, -1), 0);
-    EXPECT_TRUE(Shown("Canvas/SoundButton/SoundOff"));
+    EXPECT_TRUE(Shown("Canvas/TopBar/SoundButton/SoundOff"));
     Open(kSceneGame);
     EXPECT_EQ(Prefs::GetInt(kKeySoundStatus, -1), 0);
-    EXPECT_TRUE(Shown("Canvas/SoundButton/SoundOff"));
-    EXPECT_FALSE(Shown("Canvas/SoundButton/SoundOn"));
+    EXPECT_TRUE(Shown("Canvas/TopBar/SoundButton/SoundOff"));
+    EXPECT_FALSE(Shown("Canvas/TopBar/SoundButton/SoundOn"));
 }
 
 }  // namespace

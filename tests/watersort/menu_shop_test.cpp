@@ -4,6 +4,7 @@
 #include "platform/ui/scroll_list.h"
 #include "tests/watersort/scene_fixture.h"
 #include "watersort/game_sc_manger.h"
+#include "watersort/general_game_settings.h"
 #include "watersort/glass_renderer.h"
 #include "watersort/main_level_list_manager.h"
 #include "watersort/main_sc_gm_manager.h"
@@ -135,6 +136,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelMapTest,
                          ::testing::Values(MapCase{1, 0, false}, MapCase{7, 0, false},
                                            MapCase{8, 1, true}, MapCase{23, 2, true},
                                            MapCase{64, 8, true}));
+
+TEST_F(MenuTest, ThePrivacyButtonOfTheDataPanelOpensThePolicy) {
+    Open(kSceneMenu);
+    Frames(20);
+    TapUi("Canvas/GdprPanel/Card/PolicyButton");
+    ASSERT_FALSE(OpenedUrls().empty());
+    EXPECT_EQ(OpenedUrls().back(), GameSettings().privacy_Policy_Link);
+    EXPECT_EQ(Prefs::GetInt(kKeyGdprStatus, -1), -1);  // looking is not answering
+}
 
 TEST_F(MenuTest, HomeLeavesForTheHub) {
     Prefs::SetInt(kKeyGdprStatus, 0);

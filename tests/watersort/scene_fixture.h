@@ -18,6 +18,8 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "services/firebase_analytics.h"
+#include "services/open_url.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/keys.h"
 #include "watersort/levle_geneartor.h"
@@ -45,6 +47,11 @@ class WaterSortSceneTest : public ::testing::Test {
         engine.AddSystem(
             std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
         RegisterWaterSortScenes(engine);
+        // The boot scene's persistent analytics wrapper, so events are reported.
+        platform::SceneObject* analytics = engine.CreateObject("Analytics");
+        analytics->AddBehaviour<FirebaseAnalytics>();
+        engine.DontDestroyOnLoad(analytics);
+        ClearOpenedUrlsForTesting();
     }
     ~WaterSortSceneTest() override {
         platform::Prefs::Close();

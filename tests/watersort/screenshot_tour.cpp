@@ -198,6 +198,22 @@ int main(int argc, char** argv) {
         engine.LoadSceneNow(kSceneShop);
         tour.Frames(30);
         tour.Shot("12_shop");
+        platform::Prefs::SetInt(kKeyCoins, 400);
+        tour.TapUi("Canvas/Tabs/BottlesTab");
+        tour.Frames(10);
+        tour.TapUi("Canvas/BottlesPanel/List/Card1");
+        tour.Frames(10);
+        tour.Shot("13_shop_bottle_bought");
+        tour.TapUi("Canvas/Tabs/BackgroundsTab");
+        tour.Frames(10);
+        tour.TapUi("Canvas/BackgroundsPanel/List/Card1");
+        tour.Frames(10);
+        tour.Shot("14_shop_background_bought");
+        platform::Prefs::SetString(kKeySelectedCategory, "Hard");
+        platform::Prefs::SetInt(kKeyCurrentLevelIndex, 200);
+        engine.LoadSceneNow(kSceneGame);
+        tour.Frames(30);
+        tour.Shot("15_hard_200_with_new_skins");
     }
     return 0;
 }

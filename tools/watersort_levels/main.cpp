@@ -2,6 +2,9 @@
 //
 //   watersort_levels generate DATA_DIR   writes DATA_DIR/WaterSort/GameLevelSettings.json
 //   watersort_levels check DATA_DIR      proves every level solvable and reports each one
+//   watersort_levels solve DATA_DIR CATEGORY N   prints level N's shortest solution, bottles
+//                                        numbered from 1 (not for levels whose colours the
+//                                        game deals at random)
 //
 // Options: --nodes N (boards per search), --quiet (problems and totals only).
 #include <cstdio>
@@ -23,7 +26,8 @@ using namespace watersort::levels;
 constexpr uint64_t kShippedSeed = 0x57A7E50A7ull;
 
 int Usage() {
-    std::cerr << "usage: watersort_levels generate|check DATA_DIR [--nodes N] [--quiet]\n";
+    std::cerr << "usage: watersort_levels generate|check DATA_DIR [--nodes N] [--quiet]\n"
+                 "       watersort_levels solve DATA_DIR CATEGORY N\n";
     return 2;
 }
 
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
     }
     CheckOptions options;
     bool quiet = false;
-    for (size_t i = 2; i < args.size(); ++i) {
+    for (size_t i = args[0] == "solve" ? 4 : 2; i < args.size(); ++i) {
         if (args[i] == "--nodes" && i + 1 < args.size()) {
             options.limits.maxNodes = std::stoul(args[++i]);
         } else if (args[i] == "--quiet") {
@@ -77,6 +81,27 @@ int main(int argc, char** argv) {
         }
         std::cout << "wrote " << file.string() << "\n";
         return Check(settings, options, quiet);
+    }
+    if (args[0] == "solve" && args.size() >= 4) {
+        const std::optional<std::string> text = platform::ReadTextFile(file);
+        if (!text) {
+            return 1;
+        }
+        const LevelDataReadResult read = ReadGameLevelSettings(*text);
+        const auto& levels = read.settings.levelsOf(CategoryFromName(args[2]));
+        const int number = std::stoi(args[3]);
+        if (number < 1 || number > static_cast<int>(levels.size())) {
+            return Usage();
+        }
+        const std::optional<Puzzle> puzzle = PlayedPuzzle(levels[number - 1], nullptr);
+        const SolveResult result = puzzle ? Solve(*puzzle, options.limits) : SolveResult{};
+        std::cout << DescribePuzzle(*puzzle) << "\n"
+                  << SolveOutcomeName(result.outcome) << ", " << result.moves.size() << " moves:";
+        for (const Pour& pour : result.moves) {
+            std::cout << " " << pour.from + 1 << ">" << pour.to + 1;
+        }
+        std::cout << "\n";
+        return result.solved() ? 0 : 1;
     }
     if (args[0] == "check") {
         const std::optional<std::string> text = platform::ReadTextFile(file);

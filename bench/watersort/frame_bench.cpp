@@ -1,0 +1,117 @@
+// One frame of Water Sort's largest board (Hard 200: 14 bottles) while a bottle pours: the
+// frame loop with every bottle's liquid and glass recorded, with and without rasterising.
+#include <filesystem>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/device.h"
+#include "platform/core/key_value_store.h"
+#include "platform/core/persistent_data.h"
+#include "platform/input/input_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui_system.h"
+#include "watersort/bottle_controller.h"
+#include "watersort/keys.h"
+#include "watersort/levle_geneartor.h"
+#include "watersort/register_scenes.h"
+
+namespace {
+
+using namespace watersort;
+
+class PourBench {
+  public:
+    explicit PourBench(bool rasterise) {
+        const auto folder = std::filesystem::temp_directory_path() / "watersort_frame_bench";
+        std::filesystem::remove_all(folder);
+        platform::PersistentData::SetFolder(folder);
+        platform::Prefs::Open(folder / "prefs.sqlite");
+        platform::Prefs::SetInt(kKeyGdprStatus, 0);
+        platform::Prefs::SetString(kKeySelectedCategory, "Hard");
+        platform::Prefs::SetInt(kKeyCurrentLevelIndex, 200);
+        platform::Device().screenWidth = 540;
+        platform::Device().screenHeight = 960;
+        input_ = &engine_.System<platform::InputSystem>();
+        engine_.AddSystem(
+            std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
+        auto& ui = engine_.System<platform::UiSystem>();
+        auto render = std::make_unique<platform::RenderSystem>();
+        if (rasterise) {
+            auto opened = platform::Display::OpenHeadless();
+            render->AttachDisplay(std::move(opened.display));
+        }
+        render->AddOverlayPainter(platform::UiSystem::kPaintOrder,
+                                  [&ui](platform::DrawList& list) { ui.Paint(list); });
+        engine_.AddSystem(std::move(render));
+        RegisterWaterSortScenes(engine_);
+        engine_.LoadSceneNow(kSceneGame);
+        engine_.StepFrames(3);
+    }
+    ~PourBench() { platform::Prefs::Close(); }
+
+    // Starts a pour from the first bottle into an empty one, after the previous one is home.
+    void StartPour() {
+        auto bottles = LevleGeneartor::instance->bottles();
+        BottleController* source = bottles.front();
+        BottleController* target = bottles.back();
+        for (int i = 0; i < 600 && (source->isBusy() || target->isBusy()); ++i) {
+            engine_.StepFrames(1);
+        }
+        source->numberOfColorsInBottle = 4;
+        target->numberOfColorsInBottle = 0;
+        source->setBottlemaskr();
+        target->setBottlemaskr();
+        source->UpadateTopColorValues();
+        Tap(*source);
+        Tap(*target);
+    }
+    [[nodiscard]] bool Pouring() const {
+        return LevleGeneartor::instance->bottles().front()->pourPhase() !=
+               BottleController::PourPhase::Idle;
+    }
+    void Frame() { engine_.StepFrames(1); }
+    [[nodiscard]] size_t Bottles() const { return LevleGeneartor::instance->bottles().size(); }
+
+  private:
+    void Tap(const BottleController& b) {
+        const glm::vec3 s = platform::Camera::main()->WorldToScreenPoint(b.object().position());
+        input_->QueuePointerDown({s.x, s.y});
+        engine_.StepFrames(1);
+        input_->QueuePointerUp({s.x, s.y});
+        engine_.StepFrames(1);
+    }
+
+    platform::Engine engine_;
+    platform::InputSystem* input_ = nullptr;
+};
+
+void RunPourFrames(benchmark::State& state, bool rasterise) {
+    PourBench bench(rasterise);
+    bench.StartPour();
+    for (auto _ : state) {
+        if (!bench.Pouring()) {
+            state.PauseTiming();
+            bench.StartPour();
+            state.ResumeTiming();
+        }
+        bench.Frame();
+    }
+    state.SetLabel(std::to_string(bench.Bottles()) + " bottles");
+}
+
+void BM_FramePouringRecorded(benchmark::State& state) {
+    RunPourFrames(state, false);
+}
+void BM_FramePouringRasterised(benchmark::State& state) {
+    RunPourFrames(state, true);
+}
+BENCHMARK(BM_FramePouringRecorded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramePouringRasterised)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
