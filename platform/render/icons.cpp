@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTolerance = 0.002f;  // box units: invisible even on a large icon
+constexpr float kTolerance = 0.004f;  // box units: a quarter pixel on a 64-pixel icon
 
 float Radians(float degrees) {
     return degrees * kPi / 180.0f;

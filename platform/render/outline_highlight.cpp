@@ -32,7 +32,9 @@ void OutlineHighlight::OnDisable() {
 void OutlineHighlight::Apply(bool on) {
     std::optional<RendererHighlight> look;
     if (on) {
-        look = RendererHighlight{tint, pulse(), outlineColor, outlineWidth};
+        // The object's life token is unique while it lives: a fine group key.
+        look = RendererHighlight{tint, pulse(), outlineColor, outlineWidth,
+                                 reinterpret_cast<uint64_t>(object().lifeToken().get())};
     }
     for (Renderer* r : object().GetBehavioursInChildren<Renderer>(true)) {
         r->SetHighlight(look);

@@ -19,6 +19,8 @@ struct RendererHighlight {
     float amount = 0.0f;  // how far the colours move toward tint this frame, 0..1
     Color outlineColor = Color::White();
     float outlineWidth = 0.0f;  // pixels
+    // Renderers of one group share one outline (a car made of several boxes); 0: their own.
+    uint64_t group = 0;
 };
 
 // Something the RenderSystem draws while it is enabled on an active object. 2D renderers are

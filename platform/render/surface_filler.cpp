@@ -113,17 +113,125 @@ uint32_t* Row(SDL_Surface& s, int y) {
                                        static_cast<ptrdiff_t>(y) * s.pitch);
 }
 
-// Calls span(row, y, xBegin, xEnd) for every row of the triangle a, b, c (sorted top down)
-// that has covered pixels inside clip.
-template <class Span>
-void ForEachSpan(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, const Vertex& b,
-                 const Vertex& c, int yBegin, int yEnd, Span&& span) {
+Vertex ToVertex(const SDL_Vertex& v) {
+    return {v.position.x,
+            v.position.y,
+            {static_cast<float>(v.color.r), static_cast<float>(v.color.g),
+             static_cast<float>(v.color.b), static_cast<float>(v.color.a)}};
+}
+
+bool SameRgb(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// How a triangle (or a quad whose colours lie in one plane) colours its pixels: one colour,
+// one colour with a ramp of opacity (anti-aliasing rims), colours constant along each row
+// (vertical gradients), or all four channels interpolated.
+class Shading {
+  public:
+    // Colour planes through v0, v1, v2; width is the shape's extent in x.
+    Shading(const Vertex& v0, const Vertex& v1, const Vertex& v2, float width, bool rgbUniform,
+            bool uniform)
+        : origin_(v0), rgbUniform_(rgbUniform), uniform_(uniform) {
+        rgb_[0] = static_cast<uint32_t>(v0.c[0]);
+        rgb_[1] = static_cast<uint32_t>(v0.c[1]);
+        rgb_[2] = static_cast<uint32_t>(v0.c[2]);
+        alpha_ = static_cast<uint32_t>(v0.c[3]);
+        if (uniform_) {
+            return;
+        }
+        const float det = (v1.x - v0.x) * (v2.y - v0.y) - (v2.x - v0.x) * (v1.y - v0.y);
+        const float inverse = 1.0f / det;
+        for (int k = rgbUniform_ ? 3 : 0; k < 4; ++k) {
+            const float d1 = v1.c[k] - v0.c[k];
+            const float d2 = v2.c[k] - v0.c[k];
+            dx_[k] = (d1 * (v2.y - v0.y) - d2 * (v1.y - v0.y)) * inverse;
+            dy_[k] = (d2 * (v1.x - v0.x) - d1 * (v2.x - v0.x)) * inverse;
+        }
+        // Colours that change by less than half a step across the width are constant along
+        // each row: such rows are filled as one colour.
+        flatRows_ = true;
+        for (int k = 0; k < 4; ++k) {
+            flatRows_ = flatRows_ && std::abs(dx_[k]) * width < 0.5f;
+            step_[k] = static_cast<int32_t>(dx_[k] * 65536.0f);
+        }
+    }
+
+    [[nodiscard]] bool invisible() const { return uniform_ && alpha_ == 0; }
+    // The plane's value of channel k at (x, y), unclamped.
+    [[nodiscard]] float At(int k, float x, float y) const {
+        return origin_.c[k] + dx_[k] * (x - origin_.x) + dy_[k] * (y - origin_.y);
+    }
+
+    // Paints pixels [x0, x1) of the row whose centre line is yc.
+    void Paint(uint32_t* row, float yc, int x0, int x1) const {
+        if (uniform_) {
+            BlendSpan(row + x0, x1 - x0, rgb_[0], rgb_[1], rgb_[2], alpha_);
+            return;
+        }
+        if (flatRows_) {
+            const float middle = 0.5f * static_cast<float>(x0 + x1);
+            auto at = [&](int k) { return static_cast<uint32_t>(Clamped(k, middle, yc) + 0.5f); };
+            BlendSpan(row + x0, x1 - x0, at(0), at(1), at(2), at(3));
+            return;
+        }
+        const float first = static_cast<float>(x0) + 0.5f;
+        if (rgbUniform_) {
+            int32_t alpha = Fixed(Clamped(3, first, yc));
+            for (int x = x0; x < x1; ++x, alpha += step_[3]) {
+                Blend(row[x], rgb_[0], rgb_[1], rgb_[2], Channel(alpha));
+            }
+            return;
+        }
+        int32_t fixed[4];
+        for (int k = 0; k < 4; ++k) {
+            fixed[k] = Fixed(Clamped(k, first, yc));
+        }
+        for (int x = x0; x < x1; ++x) {
+            Blend(row[x], Channel(fixed[0]), Channel(fixed[1]), Channel(fixed[2]),
+                  Channel(fixed[3]));
+            for (int k = 0; k < 4; ++k) {
+                fixed[k] += step_[k];
+            }
+        }
+    }
+
+  private:
+    [[nodiscard]] float Clamped(int k, float x, float y) const {
+        return std::clamp(At(k, x, y), 0.0f, 255.0f);
+    }
+    // 16.16 fixed point; the half added rounds each value.
+    static int32_t Fixed(float v) { return static_cast<int32_t>(v * 65536.0f) + 32768; }
+    static uint32_t Channel(int32_t f) {
+        return std::min(static_cast<uint32_t>(std::max(f, 0)) >> 16, 255u);
+    }
+
+    Vertex origin_;
+    bool rgbUniform_;
+    bool uniform_;
+    bool flatRows_ = true;
+    uint32_t rgb_[3];
+    uint32_t alpha_;
+    float dx_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float dy_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int32_t step_[4] = {0, 0, 0, 0};
+};
+
+bool Above(const SDL_Vertex* p, const SDL_Vertex* q) {
+    return p->position.y < q->position.y ||
+           (p->position.y == q->position.y && p->position.x < q->position.x);
+}
+
+// The rows [yBegin, yEnd) of a triangle sorted top down: in each of its two halves one edge
+// is the left one throughout (which, shows in the half's middle).
+template <class Paint>
+void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, const Vertex& b,
+                  const Vertex& c, int yBegin, int yEnd, const Paint& paint) {
     const Edge longEdge(a, c);
     const Edge upperEdge(a, b);
     const Edge lowerEdge(b, c);
     const int clipRight = clip.x + clip.w;
     const int yMiddle = std::clamp(FirstPixelAtOrAfter(b.y), yBegin, yEnd);
-    // In each half one of the two edges is the left one throughout; which, shows at its middle.
     auto rows = [&](int from, int to, const Edge& shortEdge) {
         if (from >= to) {
             return;
@@ -137,7 +245,7 @@ void ForEachSpan(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, co
             const int xBegin = std::max(FirstPixelAtOrAfter(left.At(yc)), clip.x);
             const int xEnd = std::min(FirstPixelAtOrAfter(right.At(yc)), clipRight);
             if (xBegin < xEnd) {
-                span(Row(surface, y), yc, xBegin, xEnd);
+                paint.Paint(Row(surface, y), yc, xBegin, xEnd);
             }
         }
     };
@@ -145,24 +253,13 @@ void ForEachSpan(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, co
     rows(yMiddle, yEnd, lowerEdge);
 }
 
-Vertex ToVertex(const SDL_Vertex& v) {
-    return {v.position.x,
-            v.position.y,
-            {static_cast<float>(v.color.r), static_cast<float>(v.color.g),
-             static_cast<float>(v.color.b), static_cast<float>(v.color.a)}};
-}
-
 void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* a,
                   const SDL_Vertex* b, const SDL_Vertex* c) {
-    auto above = [](const SDL_Vertex* p, const SDL_Vertex* q) {
-        return p->position.y < q->position.y ||
-               (p->position.y == q->position.y && p->position.x < q->position.x);
-    };
-    if (above(b, a))
+    if (Above(b, a))
         std::swap(a, b);
-    if (above(c, b))
+    if (Above(c, b))
         std::swap(b, c);
-    if (above(b, a))
+    if (Above(b, a))
         std::swap(a, b);
     const int yBegin = std::max(FirstPixelAtOrAfter(a->position.y), clip.y);
     const int yEnd = std::min(FirstPixelAtOrAfter(c->position.y), clip.y + clip.h);
@@ -181,86 +278,104 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
     if (std::abs(det) < 1e-6f) {
         return;
     }
-    const uint32_t ur = a->color.r, ug = a->color.g, ub = a->color.b, ua = a->color.a;
-    const bool rgbUniform = a->color.r == b->color.r && a->color.r == c->color.r &&
-                            a->color.g == b->color.g && a->color.g == c->color.g &&
-                            a->color.b == b->color.b && a->color.b == c->color.b;
-    if (rgbUniform && ua == b->color.a && ua == c->color.a) {
-        if (ua != 0) {
-            ForEachSpan(surface, clip, v0, v1, v2, yBegin, yEnd,
-                        [&](uint32_t* row, float, int x0, int x1) {
-                            BlendSpan(row + x0, x1 - x0, ur, ug, ub, ua);
-                        });
+    const bool rgbUniform = SameRgb(a->color, b->color) && SameRgb(a->color, c->color);
+    const bool uniform = rgbUniform && a->color.a == b->color.a && a->color.a == c->color.a;
+    const Shading shading(v0, v1, v2, xMax - xMin, rgbUniform, uniform);
+    if (!shading.invisible()) {
+        TriangleRows(surface, clip, v0, v1, v2, yBegin, yEnd, shading);
+    }
+}
+
+// A quad a-b-c-d drawn as the two triangles a-b-c and a-c-d, in one pass when that changes
+// nothing: it is convex and d's colour lies on the plane of the other three (as on the long
+// straight pieces of anti-aliasing rims). Its outer edges are the triangles' own, computed the
+// same way, so it meets its neighbours exactly as the triangles would. False when it does not
+// qualify.
+bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = ToVertex(*corners[i]);
+    }
+    float turn = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& p = v[i];
+        const Vertex& q = v[(i + 1) % 4];
+        const Vertex& r = v[(i + 2) % 4];
+        const float cross = (q.x - p.x) * (r.y - q.y) - (q.y - p.y) * (r.x - q.x);
+        if (std::abs(cross) < 1e-6f || cross * turn < 0.0f) {
+            return false;  // degenerate or not convex
         }
-        return;
+        turn = cross;
     }
-
-    // Colour planes: c(x, y) = v0.c + dx (x - v0.x) + dy (y - v0.y).
-    float dx[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    float dy[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    const float inverse = 1.0f / det;
-    for (int k = rgbUniform ? 3 : 0; k < 4; ++k) {
-        const float d1 = v1.c[k] - v0.c[k];
-        const float d2 = v2.c[k] - v0.c[k];
-        dx[k] = (d1 * (v2.y - v0.y) - d2 * (v1.y - v0.y)) * inverse;
-        dy[k] = (d2 * (v1.x - v0.x) - d1 * (v2.x - v0.x)) * inverse;
+    const bool rgbUniform = SameRgb(corners[0]->color, corners[1]->color) &&
+                            SameRgb(corners[0]->color, corners[2]->color) &&
+                            SameRgb(corners[0]->color, corners[3]->color);
+    bool uniform = rgbUniform;
+    for (int i = 1; i < 4; ++i) {
+        uniform = uniform && corners[i]->color.a == corners[0]->color.a;
     }
-    auto colourAt = [&](int k, float x, float yc) {
-        return std::clamp(v0.c[k] + dx[k] * (x - v0.x) + dy[k] * (yc - v0.y), 0.0f, 255.0f);
+    float xMin = v[0].x;
+    float xMax = v[0].x;
+    float yMin = v[0].y;
+    float yMax = v[0].y;
+    for (const Vertex& p : v) {
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    const Shading shading(v[0], v[1], v[2], xMax - xMin, rgbUniform, uniform);
+    for (int k = 0; k < 4 && !uniform; ++k) {
+        if (std::abs(shading.At(k, v[3].x, v[3].y) - v[3].c[k]) > 0.75f) {
+            return false;
+        }
+    }
+    const int yBegin = std::max(FirstPixelAtOrAfter(yMin), clip.y);
+    const int yEnd = std::min(FirstPixelAtOrAfter(yMax), clip.y + clip.h);
+    if (yBegin >= yEnd || xMax < static_cast<float>(clip.x) ||
+        xMin > static_cast<float>(clip.x + clip.w) || shading.invisible()) {
+        return true;
+    }
+    // Each outer edge from its upper end; a row centre yc crosses it when top <= yc < bottom.
+    struct Side {
+        Edge edge;
+        float top;
+        float bottom;
     };
-    // 16.16 fixed point stepping along a row; the half added rounds each value.
-    auto fixedOf = [](float v) { return static_cast<int32_t>(v * 65536.0f) + 32768; };
-    auto channelOf = [](int32_t f) {
-        return std::min(static_cast<uint32_t>(std::max(f, 0)) >> 16, 255u);
-    };
-    int32_t step[4];
-    for (int k = 0; k < 4; ++k) {
-        step[k] = static_cast<int32_t>(dx[k] * 65536.0f);
+    Side sides[4] = {{Edge(v[0], v[0]), 0, 0},
+                     {Edge(v[0], v[0]), 0, 0},
+                     {Edge(v[0], v[0]), 0, 0},
+                     {Edge(v[0], v[0]), 0, 0}};
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex* p = &v[i];
+        const Vertex* q = &v[(i + 1) % 4];
+        if (q->y < p->y || (q->y == p->y && q->x < p->x)) {
+            std::swap(p, q);
+        }
+        if (q->y > p->y) {
+            sides[count++] = {Edge(*p, *q), p->y, q->y};
+        }
     }
-
-    // Colours that change by less than half a step across the triangle's width are constant
-    // along each row (vertical gradients): such rows are filled as one colour.
-    const float width = xMax - xMin;
-    bool flatRows = true;
-    for (int k = 0; k < 4; ++k) {
-        flatRows = flatRows && std::abs(dx[k]) * width < 0.5f;
+    const int clipRight = clip.x + clip.w;
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float left = 1e30f;
+        float right = -1e30f;
+        for (int i = 0; i < count; ++i) {
+            if (sides[i].top <= yc && yc < sides[i].bottom) {
+                const float x = sides[i].edge.At(yc);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const int xBegin = std::max(FirstPixelAtOrAfter(left), clip.x);
+        const int xEnd = std::min(FirstPixelAtOrAfter(right), clipRight);
+        if (xBegin < xEnd) {
+            shading.Paint(Row(surface, y), yc, xBegin, xEnd);
+        }
     }
-    if (flatRows) {
-        ForEachSpan(surface, clip, v0, v1, v2, yBegin, yEnd,
-                    [&](uint32_t* row, float yc, int x0, int x1) {
-                        const float middle = 0.5f * static_cast<float>(x0 + x1);
-                        auto at = [&](int k) {
-                            return static_cast<uint32_t>(colourAt(k, middle, yc) + 0.5f);
-                        };
-                        BlendSpan(row + x0, x1 - x0, at(0), at(1), at(2), at(3));
-                    });
-        return;
-    }
-    if (rgbUniform) {
-        // Anti-aliasing rims: one colour, only the opacity ramps.
-        ForEachSpan(surface, clip, v0, v1, v2, yBegin, yEnd,
-                    [&](uint32_t* row, float yc, int x0, int x1) {
-                        int32_t alpha = fixedOf(colourAt(3, static_cast<float>(x0) + 0.5f, yc));
-                        for (int x = x0; x < x1; ++x, alpha += step[3]) {
-                            Blend(row[x], ur, ug, ub, channelOf(alpha));
-                        }
-                    });
-        return;
-    }
-    ForEachSpan(surface, clip, v0, v1, v2, yBegin, yEnd,
-                [&](uint32_t* row, float yc, int x0, int x1) {
-                    int32_t fixed[4];
-                    for (int k = 0; k < 4; ++k) {
-                        fixed[k] = fixedOf(colourAt(k, static_cast<float>(x0) + 0.5f, yc));
-                    }
-                    for (int x = x0; x < x1; ++x) {
-                        Blend(row[x], channelOf(fixed[0]), channelOf(fixed[1]), channelOf(fixed[2]),
-                              channelOf(fixed[3]));
-                        for (int k = 0; k < 4; ++k) {
-                            fixed[k] += step[k];
-                        }
-                    }
-                });
+    return true;
 }
 
 }  // namespace
@@ -268,9 +383,19 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
 void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch) {
     const auto& v = batch.vertices;
     const auto& idx = batch.indices;
-    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-        FillTriangle(surface, clip, &v[static_cast<size_t>(idx[i])],
-                     &v[static_cast<size_t>(idx[i + 1])], &v[static_cast<size_t>(idx[i + 2])]);
+    auto at = [&](size_t i) { return &v[static_cast<size_t>(idx[i])]; };
+    size_t i = 0;
+    while (i + 2 < idx.size()) {
+        // TriangleBatch::AddQuad writes a-b-c then a-c-d.
+        if (i + 5 < idx.size() && idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2]) {
+            const SDL_Vertex* corners[4] = {at(i), at(i + 1), at(i + 2), at(i + 5)};
+            if (FillQuad(surface, clip, corners)) {
+                i += 6;
+                continue;
+            }
+        }
+        FillTriangle(surface, clip, at(i), at(i + 1), at(i + 2));
+        i += 3;
     }
 }
 

@@ -64,8 +64,22 @@ TEST_F(MeshTest, FacesTurnedAwayAreNotDrawn) {
     AddMesh(Mesh::Box(), {0, 0, 0}, {1, 1, 1}, Color::White());
     Step();
     ASSERT_NE(Triangles(), nullptr);
-    EXPECT_EQ(Triangles()->vertices.size(), 6u);  // only the face toward the camera
-    EXPECT_EQ(render_->stats().meshTriangles, 2);
+    EXPECT_EQ(render_->stats().meshTriangles, 2);  // only the face toward the camera
+}
+
+// The face's four outer edges get a ramp of opacity (a quad each, fading to nothing on its
+// outer side); its diagonal, shared by its two triangles, gets none.
+TEST_F(MeshTest, OnlySilhouetteEdgesAreSmoothed) {
+    AddPerspectiveCamera(60.0f, {0, 0, -10}, {0, 0, 0});
+    AddMesh(Mesh::Box(), {0, 0, 0}, {1, 1, 1}, Color::White());
+    Step();
+    ASSERT_NE(Triangles(), nullptr);
+    int faded = 0;
+    for (const DrawVertex& v : Triangles()->vertices) {
+        faded += v.color.a == 0.0f;
+    }
+    EXPECT_EQ(Triangles()->vertices.size(), 2u * 3u + 4u * 6u);
+    EXPECT_EQ(faded, 4 * 3);
 }
 
 TEST_F(MeshTest, FacesTowardTheLightAreBrighter) {

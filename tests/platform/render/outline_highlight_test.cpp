@@ -86,5 +86,30 @@ TEST_F(OutlineHighlightTest, MeshesGetAnOutlineAroundTheirSilhouette) {
     EXPECT_EQ(outline->points.size(), 4u);  // a turned box seen straight on: a rectangle
 }
 
+TEST_F(OutlineHighlightTest, AnObjectOfSeveralMeshesGetsOneOutline) {
+    SceneObject* car = engine_->CreateObject("Car");
+    for (float x : {-1.0f, 1.0f}) {
+        SceneObject* part = engine_->CreateObject("Part", car);
+        part->setLocalPosition({x, 0, 0});
+        part->AddBehaviour<MeshRenderer>();
+    }
+    car->AddBehaviour<OutlineHighlight>()->SetHighlighted(true);
+    Step();
+    int outlines = 0;
+    for (const DrawCommand& c : render_->frame().commands()) {
+        if (c.kind == DrawKind::Polyline && c.closed) {
+            ++outlines;
+            float left = 1e9f;
+            float right = -1e9f;
+            for (glm::vec2 p : c.points) {
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+            }
+            EXPECT_NEAR(right - left, 3.0f * 50.0f, 0.5f);  // around both boxes
+        }
+    }
+    EXPECT_EQ(outlines, 1);
+}
+
 }  // namespace
 }  // namespace platform

@@ -222,7 +222,10 @@ void BuildTypicalScreen(Engine& engine) {
     SceneObject* confettiObject = engine.CreateObject("Confetti");
     confettiObject->setPosition({0.0f, 1.0f, 0.0f});
     auto* confetti = confettiObject->AddBehaviour<ParticleEffect>();
+    // A new burst each time the last one dies: about 200 pieces at any time.
     confetti->burstCount = 200;
+    confetti->looping = true;
+    confetti->duration = 3.0f;
     confetti->lifetime = 3.0f;
     confetti->minSpeed = 2.0f;
     confetti->maxSpeed = 7.0f;
