@@ -173,7 +173,7 @@ platform::SceneObject* MakeModal(platform::Engine& engine, platform::SceneObject
             Place(engine, card, "Title", {0.5f, 1.0f}, {cardSize.x - 40, 70}, {0, -20});
         auto* text = titleBox->AddBehaviour<platform::UiText>();
         text->text = title;
-        text->fontSize = 40.0f;
+        text->fontSize = title.size() > 14 ? 34.0f : 40.0f;
         text->bold = true;
         text->color = titleColour;
     }

@@ -440,6 +440,44 @@ TEST_F(GameSceneTest, AnUndoDuringATiltWaitsForThePourThenTakesItBack) {
     EXPECT_TRUE(GameController_watersort::instance->undoElements.empty());
 }
 
+// What leaves the source's lip during the tilt arrives in the target, frame by frame, with
+// the stream shown from the lip straight down while it flows.
+TEST_F(GameSceneTest, TheTargetRisesByWhatTheSourceLoses) {
+    StartLevel(LevelsCategories::Easy, 15);
+    SetBottle(0, "BAA");
+    SetBottle(1, "A");
+    BottleController* source = Bottles()[0];
+    BottleController* target = Bottles()[1];
+    const float sourceStart = source->bottleMaskSR->GetFloat("_FillAmount");
+    const float targetStart = target->bottleMaskSR->GetFloat("_FillAmount");
+    TapBottle(0);
+    TapBottle(1);
+    bool streamed = false;
+    while (source->pourPhase() == BottleController::PourPhase::FlyingOut ||
+           source->pourPhase() == BottleController::PourPhase::Tilting) {
+        Frames(1);
+        if (source->pourPhase() != BottleController::PourPhase::Tilting) {
+            continue;
+        }
+        const float lost = sourceStart - source->bottleMaskSR->GetFloat("_FillAmount");
+        const float gained = target->bottleMaskSR->GetFloat("_FillAmount") - targetStart;
+        EXPECT_NEAR(lost, gained, 1e-4f);
+        if (lost > 0.0f && source->lineRenderer->enabled()) {
+            streamed = true;
+            const auto& points = source->lineRenderer->points;
+            ASSERT_EQ(points.size(), 2u);
+            EXPECT_NEAR(points[0].y - points[1].y, 1.3f, 1e-4f);
+            EXPECT_NEAR(points[0].x, points[1].x, 1e-4f);
+        }
+    }
+    EXPECT_TRUE(streamed);
+    EXPECT_EQ(target->numberOfColorsInBottle, 3);
+    EXPECT_FLOAT_EQ(target->bottleMaskSR->GetFloat("_FillAmount"), target->fillamounts[3]);
+    EXPECT_NEAR(source->bottleMaskSR->GetFloat("_FillAmount"), source->fillamounts[1], 0.01f);
+    WaitForPours();
+    EXPECT_NEAR(source->object().eulerAngles().z, 0.0f, 1e-3f);
+}
+
 TEST_F(GameSceneTest, TheSoundSwitchIsRemembered) {
     StartLevel(LevelsCategories::Easy, 15);
     EXPECT_EQ(Prefs::GetInt(kKeySoundStatus, -1), 1);
