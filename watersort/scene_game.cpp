@@ -152,7 +152,7 @@ void BuildGameScene(platform::Engine& engine) {
 
         // --- win panel ---
         platform::SceneObject* winCard =
-            MakeModal(engine, canvas, "WinPanel", {440, 470}, "Level Complete!",
+            MakeModal(engine, canvas, "WinPanel", {440, 500}, "Level Complete!",
                       platform::Color::Hex(0x2E8B57));
         for (int i = 0; i < 3; ++i) {
             platform::SceneObject* star =
@@ -166,14 +166,16 @@ void BuildGameScene(platform::Engine& engine) {
             icon->outlineColor = platform::Color::Hex(0xC98A00);
         }
         platform::SceneObject* winLevelBox =
-            Place(engine, winCard, "LevelBox", {0.5f, 0.5f}, {300, 44}, {0, 20});
+            Place(engine, winCard, "LevelBox", {0.5f, 0.5f}, {300, 44}, {0, 2});
         platform::UiText* winLevel =
             AddText(engine, winLevelBox, "LevelNumber", "Level 1", 34.0f, colours::kInk);
         platform::UiText* winCoins =
-            MakeCoinPill(engine, winCard, "WinCoins", {0.5f, 0.5f}, {0, -40});
+            MakeCoinPill(engine, winCard, "WinCoins", {0.5f, 0.5f}, {0, -52});
         MakeButton(engine, winCard, "NextButton", {0.5f, 0.0f}, {250, 78}, {0, 96},
                    {colours::kGreen, 39.0f, false}, "Next", "", [generator, screen] {
                        screen->palyClickSound();
+                       // An interstitial between levels; it plays over the next level.
+                       screen->ShowIntersitialAdd();
                        generator->loadNextLevel();
                    });
         MakeButton(engine, winCard, "WinHomeButton", {0.5f, 0.0f}, {160, 56}, {0, 24},

@@ -126,6 +126,7 @@ TEST_F(GameSceneTest, AnUnknownCategoryPlaysTheEasyList) {
 
 TEST_F(GameSceneTest, AFourColourLevelDealsFourDistinctColoursToEveryBottle) {
     StartLevel(LevelsCategories::Easy, 5);
+    EXPECT_FLOAT_EQ(platform::Camera::main()->orthographicSize, 2.96f);
     std::vector<platform::Color> all;
     for (BottleController* b : Bottles()) {
         if (b->numberOfColorsInBottle == 0) {
