@@ -147,40 +147,50 @@ void Rasterizer::DrawText(const DrawCommand& c) {
     if (c.text.empty() || c.color.a <= 0.0f) {
         return;
     }
-    const int pixelSize = FontPixelSize(c.fontSize);
-    const TextLayout& layout = text_.Layout(c.text, pixelSize, c.bold, c.size.x);
+    // A window larger than the logical screen scales everything up: glyphs are rendered at
+    // the size they will show at, so text stays as crisp as the shapes.
+    float scale = 1.0f;
+    if (!surface_) {
+        float sx = 1.0f;
+        SDL_RenderGetScale(renderer_, &sx, &scale);
+        scale = std::clamp(scale, 0.25f, 4.0f);
+    }
+    const int pixelSize = FontPixelSize(c.fontSize * scale);
+    const TextLayout& layout = text_.Layout(c.text, pixelSize, c.bold, c.size.x * scale);
     if (layout.lines.empty()) {
         return;
     }
     const glm::vec2 topLeft = c.center - c.size * 0.5f;
+    const float lineHeight = layout.lineHeight / scale;
     float y = topLeft.y;
     if (c.verticalAlign == TextVerticalAlign::Middle) {
-        y += (c.size.y - layout.size.y) * 0.5f;
+        y += (c.size.y - layout.size.y / scale) * 0.5f;
     } else if (c.verticalAlign == TextVerticalAlign::Bottom) {
-        y += c.size.y - layout.size.y;
+        y += c.size.y - layout.size.y / scale;
     }
     const SDL_Color tint = ToSdlColor(c.color);
     const bool rotated = std::abs(c.rotationDegrees) > 0.01f;
-    for (size_t i = 0; i < layout.lines.size(); ++i, y += layout.lineHeight) {
+    for (size_t i = 0; i < layout.lines.size(); ++i, y += lineHeight) {
         TextCache::Line* line = text_.RenderedLine(layout.lines[i], pixelSize, c.bold);
         if (!line) {
             continue;
         }
+        const float width = layout.lineWidths[i] / scale;
         float x = topLeft.x;
         if (c.align == TextAlign::Center) {
-            x += (c.size.x - layout.lineWidths[i]) * 0.5f;
+            x += (c.size.x - width) * 0.5f;
         } else if (c.align == TextAlign::Right) {
-            x += c.size.x - layout.lineWidths[i];
+            x += c.size.x - width;
         }
-        // Whole pixels keep the glyphs as sharp as SDL_ttf rendered them.
-        const int px = static_cast<int>(std::lround(x));
-        const int py = static_cast<int>(std::lround(y));
+        // Whole output pixels keep the glyphs as sharp as SDL_ttf rendered them.
+        const float px = std::round(x * scale) / scale;
+        const float py = std::round(y * scale) / scale;
         ++stats_.textLines;
         if (surface_ && !rotated) {
             SyncSdl();
             const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-            BlitTinted(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, *line->pixels, px,
-                       py, tint);
+            BlitTinted(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, *line->pixels,
+                       static_cast<int>(px), static_cast<int>(py), tint);
             continue;
         }
         SDL_Texture* texture = text_.TextureOf(*line, renderer_);
@@ -189,8 +199,8 @@ void Rasterizer::DrawText(const DrawCommand& c) {
         }
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        const SDL_FRect dst{static_cast<float>(px), static_cast<float>(py),
-                            static_cast<float>(line->width), static_cast<float>(line->height)};
+        const SDL_FRect dst{px, py, static_cast<float>(line->width) / scale,
+                            static_cast<float>(line->height) / scale};
         const SDL_FPoint pivot{c.center.x - dst.x, c.center.y - dst.y};
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, c.rotationDegrees, &pivot,
                           SDL_FLIP_NONE);
@@ -226,12 +236,12 @@ SDL_Texture* Rasterizer::TextureOfImage(int id, ImageStore::Image& image) {
     if (!image.pixels) {
         return nullptr;
     }
-    // Smooth scaling for pictures shown at another size than they were drawn.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.pixels.get()));
     entry.version = image.version;
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        // Smooth scaling for pictures shown at another size than they were drawn.
+        SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
     }
     return entry.texture.get();
 }

@@ -26,13 +26,13 @@ inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-// Straight-alpha "over" of colour (r, g, b) at opacity a, on every channel alike: the source
-// counts as opaque in the alpha channel, which gives a + da * (1 - a) there. a is stretched to
-// 0..256 so that 0 and 255 are exact.
+// Opacity 0..255 stretched to 0..256, so that blending by it keeps 0 and 255 exact.
 inline uint32_t Weight(uint32_t a) {
     return a + (a >> 7);
 }
 
+// Straight-alpha "over" of colour (r, g, b) at opacity a, on every channel alike: the source
+// counts as opaque in the alpha channel, which gives a + da * (1 - a) there.
 inline void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     if (a == 0) {
         return;
@@ -163,37 +163,51 @@ class Shading {
         return origin_.c[k] + dx_[k] * (x - origin_.x) + dy_[k] * (y - origin_.y);
     }
 
-    // Paints pixels [x0, x1) of the row whose centre line is yc.
-    void Paint(uint32_t* row, float yc, int x0, int x1) const {
+    // Calls rows(paint) with the painter for this shading, paint(row, yc, x0, x1) colouring
+    // pixels [x0, x1) of the row whose centre line is yc. Choosing once per shape lets each
+    // row loop be specialised.
+    template <class Rows>
+    void Run(Rows&& rows) const {
+        const uint32_t r = rgb_[0], g = rgb_[1], b = rgb_[2], a = alpha_;
         if (uniform_) {
-            BlendSpan(row + x0, x1 - x0, rgb_[0], rgb_[1], rgb_[2], alpha_);
+            rows([=](uint32_t* row, float, int x0, int x1) {
+                BlendSpan(row + x0, x1 - x0, r, g, b, a);
+            });
             return;
         }
         if (flatRows_) {
-            const float middle = 0.5f * static_cast<float>(x0 + x1);
-            auto at = [&](int k) { return static_cast<uint32_t>(Clamped(k, middle, yc) + 0.5f); };
-            BlendSpan(row + x0, x1 - x0, at(0), at(1), at(2), at(3));
+            rows([this](uint32_t* row, float yc, int x0, int x1) {
+                const float middle = 0.5f * static_cast<float>(x0 + x1);
+                auto at = [&](int k) {
+                    return static_cast<uint32_t>(Clamped(k, middle, yc) + 0.5f);
+                };
+                BlendSpan(row + x0, x1 - x0, at(0), at(1), at(2), at(3));
+            });
             return;
         }
-        const float first = static_cast<float>(x0) + 0.5f;
         if (rgbUniform_) {
-            int32_t alpha = Fixed(Clamped(3, first, yc));
-            for (int x = x0; x < x1; ++x, alpha += step_[3]) {
-                Blend(row[x], rgb_[0], rgb_[1], rgb_[2], Channel(alpha));
-            }
+            rows([this, r, g, b](uint32_t* row, float yc, int x0, int x1) {
+                int32_t alpha = Fixed(Clamped(3, static_cast<float>(x0) + 0.5f, yc));
+                const int32_t step = step_[3];
+                for (int x = x0; x < x1; ++x, alpha += step) {
+                    Blend(row[x], r, g, b, Channel(alpha));
+                }
+            });
             return;
         }
-        int32_t fixed[4];
-        for (int k = 0; k < 4; ++k) {
-            fixed[k] = Fixed(Clamped(k, first, yc));
-        }
-        for (int x = x0; x < x1; ++x) {
-            Blend(row[x], Channel(fixed[0]), Channel(fixed[1]), Channel(fixed[2]),
-                  Channel(fixed[3]));
+        rows([this](uint32_t* row, float yc, int x0, int x1) {
+            int32_t fixed[4];
             for (int k = 0; k < 4; ++k) {
-                fixed[k] += step_[k];
+                fixed[k] = Fixed(Clamped(k, static_cast<float>(x0) + 0.5f, yc));
             }
-        }
+            for (int x = x0; x < x1; ++x) {
+                Blend(row[x], Channel(fixed[0]), Channel(fixed[1]), Channel(fixed[2]),
+                      Channel(fixed[3]));
+                for (int k = 0; k < 4; ++k) {
+                    fixed[k] += step_[k];
+                }
+            }
+        });
     }
 
   private:
@@ -227,6 +241,7 @@ bool Above(const SDL_Vertex* p, const SDL_Vertex* q) {
 template <class Paint>
 void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, const Vertex& b,
                   const Vertex& c, int yBegin, int yEnd, const Paint& paint) {
+    // paint(row, yc, xBegin, xEnd) as Shading::Run hands it out.
     const Edge longEdge(a, c);
     const Edge upperEdge(a, b);
     const Edge lowerEdge(b, c);
@@ -245,7 +260,7 @@ void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, c
             const int xBegin = std::max(FirstPixelAtOrAfter(left.At(yc)), clip.x);
             const int xEnd = std::min(FirstPixelAtOrAfter(right.At(yc)), clipRight);
             if (xBegin < xEnd) {
-                paint.Paint(Row(surface, y), yc, xBegin, xEnd);
+                paint(Row(surface, y), yc, xBegin, xEnd);
             }
         }
     };
@@ -282,7 +297,9 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
     const bool uniform = rgbUniform && a->color.a == b->color.a && a->color.a == c->color.a;
     const Shading shading(v0, v1, v2, xMax - xMin, rgbUniform, uniform);
     if (!shading.invisible()) {
-        TriangleRows(surface, clip, v0, v1, v2, yBegin, yEnd, shading);
+        shading.Run([&](const auto& paint) {
+            TriangleRows(surface, clip, v0, v1, v2, yBegin, yEnd, paint);
+        });
     }
 }
 
@@ -358,23 +375,25 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
         }
     }
     const int clipRight = clip.x + clip.w;
-    for (int y = yBegin; y < yEnd; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        float left = 1e30f;
-        float right = -1e30f;
-        for (int i = 0; i < count; ++i) {
-            if (sides[i].top <= yc && yc < sides[i].bottom) {
-                const float x = sides[i].edge.At(yc);
-                left = std::min(left, x);
-                right = std::max(right, x);
+    shading.Run([&](const auto& paint) {
+        for (int y = yBegin; y < yEnd; ++y) {
+            const float yc = static_cast<float>(y) + 0.5f;
+            float left = 1e30f;
+            float right = -1e30f;
+            for (int i = 0; i < count; ++i) {
+                if (sides[i].top <= yc && yc < sides[i].bottom) {
+                    const float x = sides[i].edge.At(yc);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            const int xBegin = std::max(FirstPixelAtOrAfter(left), clip.x);
+            const int xEnd = std::min(FirstPixelAtOrAfter(right), clipRight);
+            if (xBegin < xEnd) {
+                paint(Row(surface, y), yc, xBegin, xEnd);
             }
         }
-        const int xBegin = std::max(FirstPixelAtOrAfter(left), clip.x);
-        const int xEnd = std::min(FirstPixelAtOrAfter(right), clipRight);
-        if (xBegin < xEnd) {
-            shading.Paint(Row(surface, y), yc, xBegin, xEnd);
-        }
-    }
+    });
     return true;
 }
 

@@ -77,6 +77,7 @@ SDL_Texture* TextCache::TextureOf(Line& line, SDL_Renderer* renderer) {
         line.texture.reset(SDL_CreateTextureFromSurface(renderer, line.pixels.get()));
         if (line.texture) {
             SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(line.texture.get(), SDL_ScaleModeLinear);
         }
     }
     return line.texture.get();
