@@ -9,20 +9,14 @@ namespace platform {
 // A box collider: centre and size in the object's space; the object's scale stretches it.
 class BoxCollider final : public Collider {
   public:
-    BoxCollider() = default;
+    BoxCollider() : Collider(LocalBox{}) {}
     explicit BoxCollider(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.0f))
-        : center_(center), size_(size) {}
+        : Collider(LocalBox{center, size}) {}
 
-    [[nodiscard]] const glm::vec3& center() const noexcept { return center_; }
-    void setCenter(const glm::vec3& center) noexcept { center_ = center; }
-    [[nodiscard]] const glm::vec3& size() const noexcept { return size_; }
-    void setSize(const glm::vec3& size) noexcept { size_ = size; }
-
-    [[nodiscard]] LocalBox localBox() const override { return {center_, size_}; }
-
-  private:
-    glm::vec3 center_{0.0f};
-    glm::vec3 size_{1.0f};
+    [[nodiscard]] const glm::vec3& center() const noexcept { return localBox_.center; }
+    void setCenter(const glm::vec3& center) noexcept { localBox_.center = center; }
+    [[nodiscard]] const glm::vec3& size() const noexcept { return localBox_.size; }
+    void setSize(const glm::vec3& size) noexcept { localBox_.size = size; }
 };
 
 }  // namespace platform

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-Collider::Collider() : state_(std::make_unique<ColliderState>(*this)) {}
+Collider::Collider(const LocalBox& box)
+    : localBox_(box), state_(std::make_unique<ColliderState>(*this)) {}
 
 Collider::~Collider() = default;
 

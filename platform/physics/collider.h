@@ -16,6 +16,8 @@ struct ColliderState;
 struct LocalBox {
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
+
+    bool operator==(const LocalBox&) const = default;
 };
 
 // The solid or trigger volume of an object in the 3D physics world. Without a rigid body on its
@@ -28,7 +30,6 @@ struct LocalBox {
 // out later. Hooks go to the enabled behaviours of the collider's object and of its body's object.
 class Collider : public Behaviour {
   public:
-    Collider();
     ~Collider() override;
 
     [[nodiscard]] bool isTrigger() const noexcept { return isTrigger_; }
@@ -38,15 +39,18 @@ class Collider : public Behaviour {
     [[nodiscard]] RigidBody* attachedRigidBody() const;
 
     // The volume in the object's space; the world reads it at each synchronisation.
-    [[nodiscard]] virtual LocalBox localBox() const = 0;
+    [[nodiscard]] const LocalBox& localBox() const noexcept { return localBox_; }
 
     // The physics world's record of this collider (for platform/physics only).
     [[nodiscard]] ColliderState& physicsState() const noexcept { return *state_; }
 
   protected:
+    explicit Collider(const LocalBox& box);
     void OnEnable() final;
     void OnDisable() final;
     void OnDestroy() final;
+
+    LocalBox localBox_;  // the shape's own accessors edit it
 
   private:
     std::unique_ptr<ColliderState> state_;

@@ -32,6 +32,8 @@ class Physics {
         return world().GetIgnoreLayerCollision(a, b);
     }
 
+    static void SetAutoSyncTransforms(bool on) { world().SetAutoSyncTransforms(on); }
+    [[nodiscard]] static bool autoSyncTransforms() { return world().autoSyncTransforms(); }
     [[nodiscard]] static bool queriesHitTriggers() { return world().queriesHitTriggers(); }
     static void setQueriesHitTriggers(bool hit) { world().setQueriesHitTriggers(hit); }
     [[nodiscard]] static std::optional<RaycastHit> Raycast(

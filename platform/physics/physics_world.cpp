@@ -78,8 +78,19 @@ bool PhysicsWorld::HitTriggers(QueryTriggers triggers) const noexcept {
                                                 : triggers == QueryTriggers::Collide;
 }
 
+void PhysicsWorld::SetAutoSyncTransforms(bool on) noexcept {
+    state_->autoSyncTransforms = on;
+}
+bool PhysicsWorld::autoSyncTransforms() const noexcept {
+    return state_->autoSyncTransforms;
+}
+
 void PhysicsWorld::PrepareForQuery() {
-    SyncWorldWithScene(*state_);
+    if (state_->autoSyncTransforms) {
+        SyncWorldWithScene(*state_);
+    } else {
+        SyncRegistrations(*state_);
+    }
     RefreshQueryBounds(*state_);
 }
 

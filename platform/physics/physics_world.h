@@ -50,7 +50,12 @@ class PhysicsWorld final : public EngineSystem {
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     [[nodiscard]] bool GetIgnoreLayerCollision(int a, int b) const;
 
-    // --- queries: they see objects created or moved earlier in the same frame ---
+    // --- queries: they see colliders created earlier in the same frame, and objects moved
+    // since the last step while autoSyncTransforms is on (the default). Checking every object
+    // costs each query a few microseconds in a lot of 120 colliders; a game making many queries
+    // a frame may switch it off and call SyncTransforms() once before them. ---
+    void SetAutoSyncTransforms(bool on) noexcept;
+    [[nodiscard]] bool autoSyncTransforms() const noexcept;
     [[nodiscard]] bool queriesHitTriggers() const noexcept;
     void setQueriesHitTriggers(bool hit) noexcept;
     [[nodiscard]] std::optional<RaycastHit> Raycast(

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/physics/bullet/bullet_user.h"
+#include "platform/physics/geometry/pose_watch.h"
 #include "platform/physics/layer_mask.h"
 
 namespace platform {
@@ -30,16 +31,8 @@ struct BodyState final : BulletUser {
     void UpdateMassProperties();
     [[nodiscard]] bool dynamic() const noexcept { return !kinematic; }
 
+    // Read by every synchronisation, so kept together at the front.
     RigidBody& owner;
-    btCompoundShape compound;
-    btRigidBody rigid;
-    std::vector<ColliderState*> colliders;             // attached, solid and trigger
-    LayerMaskBits solidLayers = 0;                     // the layers of the compound's colliders
-    btTransform written = btTransform::getIdentity();  // the pose last written to the object
-    // The object's pose as last taken from it or written to it; a difference is a teleport.
-    glm::vec3 placedPosition{0.0f};
-    glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 velocityBeforeStep{0.0f};
     bool placed = false;
     bool registered = false;
     bool inWorld = false;
@@ -47,6 +40,17 @@ struct BodyState final : BulletUser {
     bool needsReAdd = false;
     bool massDirty = true;
     bool boundsStale = false;
+    PoseWatch watch;  // the object's transform as of `placed...`
+    // The object's pose as last taken from it or written to it; a difference is a teleport.
+    glm::vec3 placedPosition{0.0f};
+    glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+    std::vector<ColliderState*> colliders;             // attached, solid and trigger
+    LayerMaskBits solidLayers = 0;                     // the layers of the compound's colliders
+    btTransform written = btTransform::getIdentity();  // the pose last written to the object
+    glm::vec3 velocityBeforeStep{0.0f};
+    btCompoundShape compound;
+    btRigidBody rigid;
 };
 
 }  // namespace platform

@@ -6,11 +6,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/bullet/bullet_user.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/geometry/oriented_box.h"
+#include "platform/physics/geometry/pose_watch.h"
 
 namespace platform {
 
-class Collider;
 class LayerCollisionMatrix;
 struct BodyState;
 
@@ -32,21 +33,25 @@ struct ColliderState final : BulletUser {
     [[nodiscard]] bool filedAlone() const noexcept { return placement == Placement::Standalone; }
     [[nodiscard]] bool inCompound() const noexcept { return placement == Placement::CompoundChild; }
 
+    // Read by every synchronisation, so kept together at the front.
     Collider& owner;
-    const uint64_t serial;  // creation order: pairs are keyed and ordered by it
-    std::unique_ptr<btBoxShape> shape;
-    btCollisionObject standalone;
     Placement placement = Placement::None;
-    BodyState* body = nullptr;  // the body it moves with
-    const LayerCollisionMatrix* matrix = nullptr;
-    OrientedBox box;    // world box as of the last synchronisation
-    OrientedBox local;  // a compound child's box in its body's frame
     int layer = 0;
     bool trigger = false;
     bool registered = false;
     bool needsPlacement = true;
     bool needsReAdd = false;
     bool boundsStale = false;
+    PoseWatch watch;      // the object's transform as `box` was computed from it
+    LocalBox shapeInput;  // the collider's own box as `box` was computed from it
+
+    const uint64_t serial;      // creation order: pairs are keyed and ordered by it
+    BodyState* body = nullptr;  // the body it moves with
+    const LayerCollisionMatrix* matrix = nullptr;
+    OrientedBox box;    // world box as of the last synchronisation
+    OrientedBox local;  // a compound child's box in its body's frame
+    std::unique_ptr<btBoxShape> shape;
+    btCollisionObject standalone;
 
   private:
     OrientedBox shapeBox_{glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::vec3(-1.0f)};

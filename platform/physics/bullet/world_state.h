@@ -23,6 +23,7 @@ struct WorldState {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     bool structureDirty = false;  // registrations wait for colliders to be placed
     bool autoSimulation = true;
+    bool autoSyncTransforms = true;  // queries synchronise poses first
     bool queriesHitTriggers = true;
     bool quietExits = false;  // a scene is unloading: pairs end without exits
 };

@@ -14,9 +14,11 @@
 namespace platform {
 namespace {
 
-OrientedBox BoxFromScene(const ColliderState& c) {
-    const LocalBox local = c.owner.localBox();
-    return BoxOnObject(WorldPoseOf(c.owner.object()), local.center, local.size);
+// The collider's world box from its object now, remembering what it was computed from.
+OrientedBox BoxFromScene(ColliderState& c) {
+    c.shapeInput = c.owner.localBox();
+    c.watch.Remember(c.owner.object());
+    return BoxOnObject(WorldPoseOf(c.owner.object()), c.shapeInput.center, c.shapeInput.size);
 }
 
 // A world box in the frame of a body placed at its object's pose.
@@ -116,7 +118,12 @@ void Detach(WorldState& w, ColliderState& c) {
 }
 
 void SyncBodyPose(BodyState& b) {
-    const ObjectPose pose = WorldPoseOf(b.owner.object());
+    const SceneObject& object = b.owner.object();
+    if (b.placed && !b.watch.Changed(object)) {
+        return;
+    }
+    b.watch.Remember(object);
+    const ObjectPose pose = WorldPoseOf(object);
     if (b.placed && pose.position == b.placedPosition && pose.rotation == b.placedRotation) {
         return;
     }
@@ -189,7 +196,14 @@ void SyncCollider(WorldState& w, ColliderState& c) {
             c.needsReAdd = true;
         }
     }
-    const OrientedBox world = BoxFromScene(c);
+    const SceneObject& object = c.owner.object();
+    const LocalBox& input = c.owner.localBox();
+    if (input == c.shapeInput && !c.watch.Changed(object)) {
+        return;
+    }
+    c.shapeInput = input;
+    c.watch.Remember(object);
+    const OrientedBox world = BoxOnObject(WorldPoseOf(object), input.center, input.size);
     if (c.inCompound()) {
         SyncCompoundChild(c, world);
     } else {
@@ -211,12 +225,13 @@ void PlaceColliders(WorldState& w) {
 
 void FileBodies(WorldState& w) {
     for (BodyState* b : w.bodies) {
-        if (b->massDirty || b->needsReAdd || !b->inWorld) {
-            b->solidLayers = 0;
-            for (const ColliderState* c : b->colliders) {
-                if (c->inCompound()) {
-                    b->solidLayers |= LayerBit(c->layer);
-                }
+        if (!b->massDirty && !b->needsReAdd && b->inWorld) {
+            continue;
+        }
+        b->solidLayers = 0;
+        for (const ColliderState* c : b->colliders) {
+            if (c->inCompound()) {
+                b->solidLayers |= LayerBit(c->layer);
             }
         }
         if (b->massDirty) {
@@ -233,7 +248,10 @@ void FileBodies(WorldState& w) {
         b->needsReAdd = false;
     }
     for (ColliderState* c : w.colliders) {
-        if (c->needsReAdd && c->filedAlone()) {
+        if (!c->needsReAdd) {
+            continue;
+        }
+        if (c->filedAlone()) {
             w.bullet.RemoveStandalone(*c);
             w.bullet.AddStandalone(*c);
         }
@@ -297,6 +315,18 @@ void SyncWorldWithScene(WorldState& w) {
     FileBodies(w);
 }
 
+void SyncRegistrations(WorldState& w) {
+    for (BodyState* b : w.bodies) {
+        if (!b->placed) {
+            SyncBodyPose(*b);
+        }
+    }
+    if (w.structureDirty) {
+        PlaceColliders(w);
+    }
+    FileBodies(w);
+}
+
 void PrepareBodiesForStep(WorldState& w, float dt) {
     for (BodyState* b : w.bodies) {
         btRigidBody& r = b->rigid;
@@ -330,11 +360,13 @@ void WriteBackBodies(WorldState& w) {
         const ObjectPose pose = WorldPoseOf(object);
         b->placedPosition = pose.position;
         b->placedRotation = pose.rotation;
+        b->watch.Remember(object);
         b->written = t;
         b->boundsStale = true;
         for (ColliderState* c : b->colliders) {
             if (c->inCompound()) {
                 c->box = InWorldFrame(t, c->local);
+                c->watch.Remember(c->owner.object());
             } else {
                 c->box = BoxFromScene(*c);
                 PlaceStandalone(*c);
@@ -346,16 +378,20 @@ void WriteBackBodies(WorldState& w) {
 
 void RefreshQueryBounds(WorldState& w) {
     for (BodyState* b : w.bodies) {
-        if (b->boundsStale && b->inWorld) {
-            w.bullet.RefreshBounds(b->rigid);
+        if (b->boundsStale) {
+            if (b->inWorld) {
+                w.bullet.RefreshBounds(b->rigid);
+            }
+            b->boundsStale = false;
         }
-        b->boundsStale = false;
     }
     for (ColliderState* c : w.colliders) {
-        if (c->boundsStale && c->filedAlone()) {
-            w.bullet.RefreshBounds(c->standalone);
+        if (c->boundsStale) {
+            if (c->filedAlone()) {
+                w.bullet.RefreshBounds(c->standalone);
+            }
+            c->boundsStale = false;
         }
-        c->boundsStale = false;
     }
 }
 

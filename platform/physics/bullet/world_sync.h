@@ -17,6 +17,8 @@ void UnregisterCollider(WorldState& w, ColliderState& collider);
 // with, trigger switches, layers, shapes and poses (kinematic bodies follow their objects, moved
 // dynamic ones are teleported). Cheap when nothing changed.
 void SyncWorldWithScene(WorldState& w);
+// Files new registrations only; poses stay as the last synchronisation left them.
+void SyncRegistrations(WorldState& w);
 // Just before a step: per-body gravity and drag, and the velocity each body enters it with.
 void PrepareBodiesForStep(WorldState& w, float dt);
 // Just after a step: dynamic bodies write their pose to their objects and their colliders follow.

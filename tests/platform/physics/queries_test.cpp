@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -92,6 +93,78 @@ TEST_F(QueriesTest, QueriesSeeCollidersCreatedMovedOrDisabledInTheSameFrame) {
     body->gameObject()->setPosition({5, 0, -8});  // off the first ray's line
     EXPECT_EQ(NameOf(Physics::Raycast({0, 0, 0}, {0, 0, -1})), "nothing");
     EXPECT_NEAR(Physics::Raycast({5, 0, 0}, {0, 0, -1})->distance, 7.5f, 1e-4f);
+}
+
+struct Change {
+    const char* name;
+    std::function<void(Engine&, SceneObject* plank, SceneObject* stand)> apply;
+    bool plankOnStand = true;  // otherwise the plank starts as a root of its own
+};
+
+TEST_F(QueriesTest, QueriesSeeEveryKindOfChangeToAStaticCollider) {
+    const Change changes[] = {
+        {"turned",
+         [](Engine&, SceneObject* plank, SceneObject*) {
+             plank->setEulerAngles({0, 90, 0});
+         }},
+        {"resized",
+         [](Engine&, SceneObject* plank, SceneObject*) {
+             plank->GetBehaviour<BoxCollider>()->setSize({2, 1, 0.2f});
+         }},
+        {"recentred",
+         [](Engine&, SceneObject* plank, SceneObject*) {
+             plank->GetBehaviour<BoxCollider>()->setCenter({-3, 0, 0});
+         }},
+        {"parent moved",
+         [](Engine&, SceneObject*, SceneObject* stand) {
+             stand->setPosition({10, 0, 0});
+         }},
+        {"parent scaled",
+         [](Engine&, SceneObject*, SceneObject* stand) {
+             stand->setLocalScale({0.2f, 1, 1});
+         }},
+        {"parent turned",
+         [](Engine&, SceneObject*, SceneObject* stand) {
+             stand->setEulerAngles({0, 90, 0});
+         }},
+        {"moved under another parent",
+         [](Engine& e, SceneObject* plank, SceneObject*) {
+             plank->SetParent(e.CreateObject("far"), false);
+             plank->parent()->setPosition({10, 0, 0});
+         }},
+        {"root put under a moved parent",
+         [](Engine& e, SceneObject* plank, SceneObject*) {
+             SceneObject* far = e.CreateObject("far");
+             far->setPosition({10, 0, 0});
+             plank->SetParent(far, false);
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        SceneObject* stand = Make("stand", {0, 0, 0});
+        SceneObject* plank = Make("plank", {0, 0, 5}, change.plankOnStand ? stand : nullptr);
+        plank->AddBehaviour<BoxCollider>(glm::vec3(4, 1, 0.2f));
+        ASSERT_EQ(NameOf(Physics::Raycast({1.5f, 0, 0}, {0, 0, 1})), "plank");
+        change.apply(engine, plank, stand);
+        EXPECT_EQ(NameOf(Physics::Raycast({1.5f, 0, 0}, {0, 0, 1})), "nothing");
+        engine.Destroy(plank->root());
+        engine.Destroy(stand);
+        Steps(1);
+    }
+}
+
+TEST_F(QueriesTest, WithoutAutoSyncMovesWaitForSyncTransformsButNewCollidersDoNot) {
+    Physics::SetAutoSyncTransforms(false);
+    SceneObject* crate = Box("crate", {0, 0, 3});
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 2.5f, 1e-4f);
+    crate->setPosition({0, 0, 6});
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 2.5f, 1e-4f);
+    Physics::SyncTransforms();
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 5.5f, 1e-4f);
+    crate->setPosition({0, 0, 8});
+    Steps(1);
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 7.5f, 1e-4f);
 }
 
 TEST_F(QueriesTest, QueriesFollowBodiesMovedBySimulation) {
