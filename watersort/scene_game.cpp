@@ -7,6 +7,7 @@
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
 #include "watersort/glass_renderer.h"
+#include "watersort/level_start_banner.h"
 #include "watersort/levle_geneartor.h"
 #include "watersort/scenes.h"
 #include "watersort/ui_graphics.h"
@@ -150,6 +151,25 @@ void BuildGameScene(platform::Engine& engine) {
             AddBadge(engine, &skip->object(), std::to_string(settings.coinsNumber_to_skip),
                      colours::kPurple);
 
+        // --- the level's name as it opens ---
+        platform::SceneObject* banner =
+            Place(engine, canvas, "StartBanner", {0.5f, 0.5f}, {360, 130}, {0, 60});
+        auto* bannerFace = AddImage(banner, platform::Color(0.05f, 0.10f, 0.30f, 0.82f),
+                                    platform::UiShape::RoundedRect, 30.0f);
+        bannerFace->outlineWidth = 3.0f;
+        bannerFace->outlineColor = platform::Color(1, 1, 1, 0.5f);
+        bannerFace->raycastTarget = false;
+        platform::SceneObject* bannerLevel =
+            Place(engine, banner, "LevelText", {0.5f, 0.5f}, {340, 60}, {0, 18});
+        platform::UiText* startLevel = AddText(engine, bannerLevel, "Text", "Level 1", 46.0f);
+        platform::SceneObject* bannerDifficulty =
+            Place(engine, banner, "DifficultyText", {0.5f, 0.5f}, {340, 40}, {0, -32});
+        platform::UiText* startDifficulty =
+            AddText(engine, bannerDifficulty, "Text", "Easy", 28.0f, colours::kGold);
+        auto* bannerView = banner->AddBehaviour<platform::AnimatedView>();
+        bannerView->duration = 0.3f;
+        banner->AddBehaviour<LevelStartBanner>();
+
         // --- win panel ---
         platform::SceneObject* winCard =
             MakeModal(engine, canvas, "WinPanel", {440, 500}, "Level Complete!",
@@ -200,6 +220,8 @@ void BuildGameScene(platform::Engine& engine) {
         generator->levelNumber = levelText;
         generator->levelNumber_winPanel = winLevel;
         generator->level_difficulty_txt = difficulty;
+        generator->levelNumber_txt_startAnimation = startLevel;
+        generator->levelDifficulty_txt_startAnimaiton = startDifficulty;
         controller->lineRenderer = line;
         controller->audioSource = audio;
         controller->tapclip = platform::AudioClips::Get("tap");
