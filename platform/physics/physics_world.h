@@ -50,10 +50,12 @@ class PhysicsWorld final : public EngineSystem {
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     [[nodiscard]] bool GetIgnoreLayerCollision(int a, int b) const;
 
-    // --- queries: they see colliders created earlier in the same frame, and objects moved
-    // since the last step while autoSyncTransforms is on (the default). Checking every object
-    // costs each query a few microseconds in a lot of 120 colliders; a game making many queries
-    // a frame may switch it off and call SyncTransforms() once before them. ---
+    // --- queries ---
+    // Queries see colliders created earlier in the same frame and, while autoSyncTransforms is
+    // on (the default), objects moved since the last step. That check looks at every body and
+    // collider (about 2 µs per query for 160 of them); a game casting many rays a frame may
+    // switch it off and call SyncTransforms() once before them. Directions need not be unit
+    // length; distances are in metres.
     void SetAutoSyncTransforms(bool on) noexcept;
     [[nodiscard]] bool autoSyncTransforms() const noexcept;
     [[nodiscard]] bool queriesHitTriggers() const noexcept;

@@ -129,5 +129,39 @@ TEST_F(RigidBodyTest, RestingBodiesSleepUnlessTheyMayNot) {
     EXPECT_GT(crate->position().x, -1.99f);
 }
 
+TEST_F(RigidBodyTest, KinematicSwitchHoldsABodyAndReleasingItLetsItFall) {
+    SceneObject* crate = Box("crate", {0, 10, 0});
+    auto* body = crate->AddBehaviour<RigidBody>();
+    Steps(10);
+    ASSERT_LT(crate->position().y, 10.0f);
+
+    body->setIsKinematic(true);
+    const float held = crate->position().y;
+    Steps(10);
+    EXPECT_EQ(crate->position().y, held);
+
+    body->setIsKinematic(false);
+    body->setLinearVelocity({0, 0, 0});
+    Steps(10);
+    EXPECT_NEAR(crate->position().y, held - 0.5f * 9.81f * 0.2f * 0.2f, 0.03f);
+}
+
+TEST_F(RigidBodyTest, AngularVelocityTurnsTheBodyUnlessThatRotationIsFrozen) {
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen" : "free");
+        RigidBody* body = DrivenBox("spinner", {0, 0, 0});
+        body->setAngularDrag(0.0f);
+        if (frozen) {
+            body->setConstraints(RigidBodyConstraints::FreezeRotationY);
+        }
+        body->setAngularVelocity({0, glm::radians(90.0f), 0});
+        Steps(50);  // one second
+        const float yaw = body->gameObject()->eulerAngles().y;
+        EXPECT_NEAR(yaw, frozen ? 0.0f : 90.0f, 0.5f);
+        engine.Destroy(body->gameObject());
+        Steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace platform::testing
