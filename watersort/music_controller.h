@@ -3,7 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/handle.h"
 #include "platform/ui/button.h"
-#include "watersort/singleton_persistent_base.h"
+#include "shell/singleton_persistent.h"
 
 namespace watersort {
 

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, SolutionReplayTest,
                                            SampleLevel{LevelsCategories::Easy, 4},
                                            SampleLevel{LevelsCategories::Easy, 6},
                                            SampleLevel{LevelsCategories::Easy, 13},
+                                           SampleLevel{LevelsCategories::Easy, 14},
                                            SampleLevel{LevelsCategories::Easy, 15},
                                            SampleLevel{LevelsCategories::Normal, 1},
                                            SampleLevel{LevelsCategories::Hard, 200}),
@@ -122,6 +123,12 @@ TEST_F(GameSceneTest, AnUnknownCategoryPlaysTheEasyList) {
               static_cast<int>(ShippedLevelSettings().Easy_levels.size()));
     EXPECT_EQ(Bottles().size(),
               ShippedLevelSettings().Easy_levels[0].numberOfBottlesOnlevel.size());
+    EXPECT_FLOAT_EQ(platform::Camera::main()->orthographicSize, 3.3f);  // two colours
+    auto text = [&](std::string_view path) {
+        return engine.Find(path)->GetBehaviour<platform::UiText>()->text;
+    };
+    EXPECT_EQ(text("Canvas/StartBanner/LevelText/Text"), "Level 1");
+    EXPECT_EQ(text("Canvas/StartBanner/DifficultyText/Text"), "Easy");
 }
 
 TEST_F(GameSceneTest, AFourColourLevelDealsFourDistinctColoursToEveryBottle) {
