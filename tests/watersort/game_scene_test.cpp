@@ -404,6 +404,7 @@ TEST_F(GameSceneTest, ACompletingPourLocksCountsOnceAndItsUndoReversesAllOfIt) {
     EXPECT_FALSE(target->object().GetBehaviour<platform::BoxCollider2D>()->enabled());
     EXPECT_EQ(LevleGeneartor::instance->bottle_fulled, 1);
     EXPECT_EQ(Coins(), Reward());
+    EXPECT_EQ(engine.FindAllNamed("BottleFullEffect").size(), 1u);
     // A tap on the locked bottle finds nothing to hit.
     TapBottle(*target);
     EXPECT_EQ(GameController_watersort::instance->FirstBottle.get(), nullptr);
@@ -416,6 +417,8 @@ TEST_F(GameSceneTest, ACompletingPourLocksCountsOnceAndItsUndoReversesAllOfIt) {
     EXPECT_FALSE(target->doesBottle_full);
     EXPECT_TRUE(target->t_1);
     EXPECT_FALSE(target->fullVFX);
+    Frames(1);
+    EXPECT_TRUE(engine.FindAllNamed("BottleFullEffect", true).empty());
     EXPECT_TRUE(target->object().GetBehaviour<platform::BoxCollider2D>()->enabled());
     EXPECT_EQ(LevleGeneartor::instance->bottle_fulled, 0);
     EXPECT_EQ(Coins(), Reward() - GameSettings().coinsNumber_to_UndoMoves - Reward());

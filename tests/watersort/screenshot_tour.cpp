@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool tilted = false;
+    bool completionShown = false;
     for (size_t m = 0; m < solution.moves.size(); ++m) {
         const levels::Pour& pour = solution.moves[m];
         tour.TapWorld(tour.Bottles()[pour.from]->object().position());
@@ -172,13 +173,11 @@ int main(int argc, char** argv) {
             }
             tour.Frames(1);
         }
-        if (LevleGeneartor::instance->bottle_fulled == 1 && m + 1 < solution.moves.size()) {
-            static bool once = false;
-            if (!once) {
-                once = true;
-                tour.Frames(6);
-                tour.Shot("06_bottle_complete");
-            }
+        if (!completionShown && LevleGeneartor::instance->bottle_fulled == 1 &&
+            m + 1 < solution.moves.size()) {
+            completionShown = true;
+            tour.Frames(6);
+            tour.Shot("06_bottle_complete");
         }
     }
     tour.Frames(30);
