@@ -52,8 +52,8 @@ void BuildMenuScene(platform::Engine& engine) {
     title->raycastTarget = false;
     title->outlineWidth = 10;
     title->outlineColor = Color::Hex(0xFFD54A);
-    MakeLabel(engine, "Title", &title->object(), {0.5f, 0.5f}, {900, 300}, {0, 30}, "Parking Order",
-              120, Color::Hex(0x23364A));
+    MakeLabel(engine, "Title", &title->object(), {0.5f, 0.5f}, {900, 200}, {0, 40}, "Parking Order",
+              96, Color::Hex(0x23364A));
     MakeLabel(engine, "Subtitle", &title->object(), {0.5f, 0.0f}, {900, 90}, {0, 30},
               "Every car to its own bay", 46, Color::Hex(0x4D6478), false);
 
