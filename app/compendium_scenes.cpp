@@ -26,6 +26,9 @@ void ApplyServiceOptions(const platform::AppOptions& options) {
     if (auto mode = platform::ads::ParseAdSimulationMode(options.ads)) {
         platform::ads::AdSimulation().mode = *mode;
     }
+    if (auto mode = platform::consent::ParseConsentSimulationMode(options.consentSdk)) {
+        platform::consent::ConsentSimulation().mode = *mode;
+    }
     if (!options.headless) {
         // A person at the window closes ads and answers the consent form themselves.
         platform::ads::AdSimulation().autoDismiss = false;

@@ -102,6 +102,18 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                     errors.push_back("--consent wants sdk or dialog, got \"" + v + "\"");
                 }
             }
+        } else if (arg == "--consent-sdk") {
+            if (value(v)) {
+                if (OneOf(v, {"required", "notrequired", "updateerror", "noform", "formloaderror",
+                              "formshowerror"})) {
+                    o.consentSdk = v;
+                } else {
+                    errors.push_back(
+                        "--consent-sdk wants required, notrequired, updateerror, "
+                        "noform, formloaderror or formshowerror, got \"" +
+                        v + "\"");
+                }
+            }
         } else {
             errors.push_back("unknown option \"" + arg + "\"");
         }
@@ -125,6 +137,9 @@ std::string AppUsage(const std::string& program) {
            "  --network none|carrier|lan   network reachability reported to the game\n"
            "  --ads fill|nofill|skip|fail  how the simulated ad networks behave\n"
            "  --consent sdk|dialog    consent flow: the consent SDK form or the plain dialog\n"
+           "  --consent-sdk MODE      how the simulated consent SDK answers: required, "
+           "notrequired,\n"
+           "                          updateerror, noform, formloaderror, formshowerror\n"
            "  --help                  this text\n";
 }
 

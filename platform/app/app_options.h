@@ -17,9 +17,10 @@ struct AppOptions {
     std::string startScene;
     std::optional<uint64_t> seed;
     std::optional<int> memoryMb;
-    std::string network;  // none | carrier | lan; empty: lan
-    std::string ads;      // fill | nofill | skip | fail; empty: fill
-    std::string consent;  // sdk | dialog; empty: sdk
+    std::string network;     // none | carrier | lan; empty: lan
+    std::string ads;         // fill | nofill | skip | fail; empty: fill
+    std::string consent;     // sdk | dialog; empty: sdk
+    std::string consentSdk;  // how the simulated consent SDK answers; empty: required
     bool showHelp = false;
 };
 

@@ -6,10 +6,10 @@ namespace platform {
 namespace {
 
 TEST(AppOptionsTest, ParsesEveryOptionAndScriptImpliesHeadless) {
-    const ParsedOptions p =
-        ParseAppOptions({"--script", "-", "--screen", "720x1280", "--data-dir", "/tmp/x", "--scene",
-                         "MainMenu", "--seed", "7", "--memory-mb", "4096", "--network", "none",
-                         "--ads", "skip", "--consent", "dialog"});
+    const ParsedOptions p = ParseAppOptions(
+        {"--script", "-",      "--screen",  "720x1280",    "--data-dir",    "/tmp/x",    "--scene",
+         "MainMenu", "--seed", "7",         "--memory-mb", "4096",          "--network", "none",
+         "--ads",    "skip",   "--consent", "dialog",      "--consent-sdk", "noform"});
     ASSERT_TRUE(p.errors.empty());
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.script, "-");
@@ -22,6 +22,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndScriptImpliesHeadless) {
     EXPECT_EQ(p.options.network, "none");
     EXPECT_EQ(p.options.ads, "skip");
     EXPECT_EQ(p.options.consent, "dialog");
+    EXPECT_EQ(p.options.consentSdk, "noform");
 }
 
 TEST(AppOptionsTest, BadArgumentsAreReportedOneLineEach) {
