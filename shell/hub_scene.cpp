@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
