@@ -64,7 +64,9 @@ void BottleController::startColorTransfer() {
     if (!target || phase_ != PourPhase::Idle || numberOfColorsInBottle <= 0) {
         return;
     }
-    const int k = LayersToTransfer(numberOfTopColorLayers, target->numberOfColorsInBottle);
+    const int k =
+        LayersToTransfer(PouringRun(bottleColors, numberOfColorsInBottle, numberOfTopColorLayers),
+                         target->numberOfColorsInBottle);
     numberOfColorsToTransfer = k;
     for (int i = 0; i < k; ++i) {
         target->bottleColors[target->numberOfColorsInBottle + i] = topColor;

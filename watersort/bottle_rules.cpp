@@ -16,10 +16,15 @@ TopRun ComputeTopRun(const LayerColors& layers, int count) noexcept {
     TopRun run;
     count = std::clamp(count, 1, kBottleCapacity);
     run.topColor = layers[count - 1];
-    for (int i = count - 2; i >= 0 && ColorsMatch(layers[i], layers[i + 1]); --i) {
+    const int lowest = count == kBottleCapacity ? 1 : 0;
+    for (int i = count - 2; i >= lowest && ColorsMatch(layers[i], layers[i + 1]); --i) {
         ++run.numberOfTopColorLayers;
     }
     return run;
+}
+
+int PouringRun(const LayerColors& layers, int count, int topRunLength) noexcept {
+    return IsCompleteBottle(layers, count) ? kBottleCapacity : topRunLength;
 }
 
 int RotationIndexFor(int count, int layers) noexcept {

@@ -16,8 +16,12 @@ struct TopRun {
 };
 
 // The colour of the top layer and how many layers from the top share it. count must be 1..4.
-// Four layers of one colour count four, so such a bottle empties in one pour.
+// A full bottle's run never reaches its bottom layer, so four of one colour count three.
 [[nodiscard]] TopRun ComputeTopRun(const LayerColors& layers, int count) noexcept;
+
+// Layers that leave together when a pour starts: the top run, except that a full bottle of one
+// colour (only a hand-made level can start with one) pours all four.
+[[nodiscard]] int PouringRun(const LayerColors& layers, int count, int topRunLength) noexcept;
 
 // Index into the tilt table for a pour of `layers` out of a bottle holding `count`:
 // 3 - count + layers, which is 3 minus the layers left behind.

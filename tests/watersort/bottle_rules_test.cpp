@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TopRunCase{"stale_above", {kRed, kBlue, kBlue, kBlue}, 2, 1, 2},
                       TopRunCase{"four_run_of_one", {kRed, kRed, kRed, kBlue}, 4, 1, 0},
                       TopRunCase{"four_run_of_three", {kGreen, kBlue, kBlue, kBlue}, 4, 3, 2},
-                      // A bottle starting with four of one colour pours all four at once.
-                      TopRunCase{"four_of_one_colour", {kRed, kRed, kRed, kRed}, 4, 4, 3}),
+                      // A full bottle's run stops above its bottom layer.
+                      TopRunCase{"four_of_one_colour", {kRed, kRed, kRed, kRed}, 4, 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PourCase {
@@ -69,6 +69,29 @@ INSTANTIATE_TEST_SUITE_P(
                       PourCase{"full_target_refuses_a_match", 1, 4, true, false, 0},
                       PourCase{"mismatch_refused", 1, 1, false, false, 0},
                       PourCase{"whole_run_fits", 2, 1, true, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PouringRunCase {
+    const char* name;
+    LayerColors layers;
+    int count;
+    int pouring;
+};
+
+class PouringRunTest : public ::testing::TestWithParam<PouringRunCase> {};
+
+TEST_P(PouringRunTest, AFullBottleOfOneColourPoursAllFour) {
+    const PouringRunCase& c = GetParam();
+    const TopRun run = ComputeTopRun(c.layers, c.count);
+    EXPECT_EQ(PouringRun(c.layers, c.count, run.numberOfTopColorLayers), c.pouring);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PouringRunTest,
+    ::testing::Values(PouringRunCase{"four_of_one_colour", {kRed, kRed, kRed, kRed}, 4, 4},
+                      PouringRunCase{"full_run_of_three", {kBlue, kRed, kRed, kRed}, 4, 3},
+                      PouringRunCase{"three_of_one_colour", {kRed, kRed, kRed, kBlue}, 3, 3},
+                      PouringRunCase{"full_run_of_one", {kRed, kRed, kRed, kBlue}, 4, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorsMatchTest, ToleratesOnlyRoundingNoise) {

@@ -296,6 +296,22 @@ TEST_F(GameSceneTest, OneLayerIntoAnEmptyBottleTiltsTheFullWay) {
     EXPECT_EQ(Bottles()[0]->numberOfColorsToTransfer, 1);
 }
 
+TEST_F(GameSceneTest, AFullBottleOfOneColourCountsThreeButPoursAllFour) {
+    StartLevel(LevelsCategories::Easy, 15);
+    SetBottle(0, "AAAA");
+    SetBottle(1, "");
+    EXPECT_EQ(Bottles()[0]->numberOfTopColorLayers, 3);
+    EXPECT_EQ(Bottles()[0]->rotationIndex, 2);
+    TapBottle(0);
+    TapBottle(1);
+    EXPECT_EQ(Bottles()[0]->numberOfColorsToTransfer, 4);
+    EXPECT_EQ(Bottles()[0]->rotationIndex, 3);
+    WaitForPours();
+    EXPECT_EQ(Bottles()[0]->numberOfColorsInBottle, 0);
+    EXPECT_EQ(Bottles()[1]->numberOfColorsInBottle, 4);
+    EXPECT_TRUE(Bottles()[1]->doesBottle_full);
+}
+
 TEST_F(GameSceneTest, TappingTheSelectedBottleLowersIt) {
     StartLevel(LevelsCategories::Easy, 15);
     const float home = Bottles()[2]->object().position().y;
