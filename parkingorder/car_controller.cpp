@@ -74,12 +74,10 @@ bool CarController::isTurning() const {
 
 void CarController::OnMouseDown() {
     platform::Audio::PlayOneShot("whoosh", 0.6f);
+    // Set on every tap, a refused one too: the car's next turn is then a half turn.
     _moved = true;
-    GameManager_ParkingOrder* manager = GameManager_ParkingOrder::Instance();
-    const bool drives = manager && manager->MoveCar(myPosition);
-    // A refused tap leaves no half turn owing: the car's next turn faces the gap again.
-    if (!drives) {
-        _moved = false;
+    if (GameManager_ParkingOrder* manager = GameManager_ParkingOrder::Instance()) {
+        manager->MoveCar(myPosition);
     }
 }
 

@@ -15,7 +15,7 @@ class CarController final : public platform::Behaviour {
     ZoneColor myColor = ZoneColor::None;
     int myPosition = 0;       // zone index it stands in
     bool _checkDone = false;  // stands in the zone of its colour
-    bool _moved = false;      // drove since its last turn: the next turn is a half turn
+    bool _moved = false;      // tapped since its last turn: the next turn is a half turn
 
     // Radius in world units around the car's centre that takes its taps.
     float tapRadius = 0.85f;
@@ -23,7 +23,8 @@ class CarController final : public platform::Behaviour {
     // Stops the running turn and starts a new one: a 180-degree turn over 0.3 s after a
     // drive, otherwise a turn of the nose towards `target` (a direction in the board plane).
     void OnRotate(glm::vec3 target);
-    // What a press on the car does: the swipe sound, then a drive if the manager allows one.
+    // What a press on the car does: the swipe sound, _moved, then a drive if the manager
+    // allows one.
     void OnMouseDown();
     [[nodiscard]] bool isTurning() const;
 

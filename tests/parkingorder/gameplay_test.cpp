@@ -3,6 +3,7 @@
 #include "parkingorder/board/solver.h"
 #include "platform/core/log.h"
 #include "platform/scene/time.h"
+#include "services/firebase_analytics.h"
 #include "tests/parkingorder/gameplay_fixture.h"
 
 namespace parkingorder::testing {
@@ -127,15 +128,29 @@ TEST_F(GameplayTest, CarsTurnTowardsTheGapAndTheDriverTurnsAround) {
     const glm::vec3 towardsGap =
         glm::normalize(manager().ZonePosition(2) - manager().ZonePosition(1));
     EXPECT_GT(glm::dot(NoseOf(CarAt(1)->object()), towardsGap), 0.999f);
-    TapZone(0);  // refused: Blue is not next to the gap
+    const glm::vec3 blueBefore = glm::normalize(NoseOf(CarAt(0)->object()));
+    TapZone(0);  // refused: Blue is not next to the gap, yet the tap counts as a move asked for
+    EXPECT_TRUE(CarAt(0)->_moved);
     TapZone(1);
     engine.StepSeconds(2.0);
-    // Red drove into 2 and turned half round to face zone 1, the new gap; Blue, refused before,
-    // turns to face the gap rather than away from it.
+    // Red drove into 2 and turned half round to face zone 1, the new gap; Blue, tapped before,
+    // turns half round too instead of facing the gap.
     EXPECT_GT(glm::dot(NoseOf(CarAt(2)->object()), -towardsGap), 0.999f);
+    EXPECT_GT(glm::dot(glm::normalize(NoseOf(CarAt(0)->object())), -blueBefore), 0.999f);
+    EXPECT_FALSE(CarAt(0)->_moved);
+    EXPECT_FALSE(CarAt(2)->_moved);
+}
+
+TEST_F(GameplayTest, ACarNotTappedTurnsItsNoseTowardsTheNewGap) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    TapZone(1);
+    engine.StepSeconds(2.0);
+    // Blue in 0 was never tapped: it steers round to face zone 1, the new gap.
     const glm::vec3 blueToGap =
         glm::normalize(manager().ZonePosition(1) - manager().ZonePosition(0));
     EXPECT_GT(glm::dot(glm::normalize(NoseOf(CarAt(0)->object())), blueToGap), 0.999f);
+    EXPECT_FALSE(CarAt(0)->isTurning());
 }
 
 TEST_F(GameplayTest, SolvedWhenTheLastCarParksWithPlainZonesEmpty) {
@@ -151,6 +166,26 @@ TEST_F(GameplayTest, SolvedWhenTheLastCarParksWithPlainZonesEmpty) {
     EXPECT_EQ(TextOf(ui().txtCompleteMoves), "Solved in 1 move");
     TapZone(1);  // solved: taps do nothing
     EXPECT_FALSE(manager()._moving);
+}
+
+TEST_F(GameplayTest, StartAndCompletionAreReportedToAnalytics) {
+    platform::SceneObject* analytics = engine.CreateObject("Analytics");
+    engine.DontDestroyOnLoad(analytics);
+    analytics->AddBehaviour<FirebaseAnalytics>();
+    UseLevelFile(2, R"([["Blue",[1]],["",[0,2]],["Red",[1]]])");
+    platform::LogCapture log;
+    StartLevel(2);
+    EXPECT_TRUE(
+        log.Contains("Analytics event parking_order_level_2_started "
+                     "parking_order_level_2_started=started"));
+    TapZone(0);
+    engine.StepSeconds(0.9);
+    ASSERT_TRUE(manager()._complete);
+    EXPECT_FALSE(log.Contains("parking_order_level_2_completed"));  // with the panel, 1 s later
+    engine.StepSeconds(0.6);
+    EXPECT_TRUE(
+        log.Contains("Analytics event parking_order_level_2_completed "
+                     "parking_order_level_2_completed=completed"));
 }
 
 TEST_F(GameplayTest, NextAddsFiveHundredLessTenPerMoveAndGoesOn) {
