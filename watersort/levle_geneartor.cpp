@@ -228,7 +228,7 @@ void LevleGeneartor::UndoPlyaerFullA_Bottle() {
 
 void LevleGeneartor::openTheWinsLevel() {
     const std::string key = UnlockKey(currentCategory);
-    const int current = Prefs::GetInt(kKeyCurrentLevelIndex, 1);
+    const int current = CurrentLevelIndex();
     if (current >= Prefs::GetInt(key, 1)) {
         Prefs::SetInt(key, current + 1);
         Prefs::Save();
@@ -236,7 +236,7 @@ void LevleGeneartor::openTheWinsLevel() {
 }
 
 void LevleGeneartor::loadNextLevel() {
-    const int current = Prefs::GetInt(kKeyCurrentLevelIndex, 1);
+    const int current = CurrentLevelIndex();
     if (current < selectedCategoryLevels) {
         Prefs::SetInt(kKeyCurrentLevelIndex, current + 1);
         Prefs::Save();
@@ -249,7 +249,7 @@ void LevleGeneartor::loadNextLevel() {
 
 void LevleGeneartor::Skip_Level() {
     openTheWinsLevel();
-    const int current = Prefs::GetInt(kKeyCurrentLevelIndex, 1);
+    const int current = CurrentLevelIndex();
     if (current < selectedCategoryLevels) {
         Prefs::SetInt(kKeyCurrentLevelIndex, current + 1);
         Prefs::Save();

@@ -64,7 +64,8 @@ class LevleGeneartor final : public platform::Behaviour {
 
   private:
     BottleController* SpawnBottle(int slot);
-    // "current_Level_Index" held inside the category (a stale value would index past it).
+    // "current_Level_Index" held inside the category (a stale value would index past it); the
+    // level played, unlocked and moved on from.
     [[nodiscard]] int CurrentLevelIndex() const;
 
     std::vector<platform::Ref<BottleController>> spawned_;

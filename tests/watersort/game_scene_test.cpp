@@ -183,6 +183,48 @@ TEST_F(GameSceneTest, NextOnTheLastLevelReturnsToTheMenu) {
     EXPECT_EQ(Prefs::GetInt(kKeyCurrentLevelIndex, 0), last);
 }
 
+// A stored index the category does not have (the level data shrank) plays the nearest level,
+// and winning, next and skip all go on from the level that was played.
+struct StaleIndexCase {
+    int stored;
+    int played;  // 0: the category's last level
+};
+
+class StaleIndexTest : public GameSceneTest,
+                       public ::testing::WithParamInterface<StaleIndexCase> {};
+
+TEST_P(StaleIndexTest, ProgressGoesOnFromTheLevelPlayed) {
+    const int last = static_cast<int>(ShippedLevelSettings().Easy_levels.size());
+    const int played = GetParam().played ? GetParam().played : last;
+    StartLevel(LevelsCategories::Easy, GetParam().stored);
+    EXPECT_EQ(LevleGeneartor::instance->m_currentLevel.level_name,
+              "level" + std::to_string(played));
+    LevleGeneartor::instance->openTheWinsLevel();
+    EXPECT_EQ(Prefs::GetInt(UnlockKey(LevelsCategories::Easy), 1), played + 1);
+    LevleGeneartor::instance->loadNextLevel();
+    Frames(3);
+    if (played < last) {
+        EXPECT_EQ(engine.activeSceneName(), kSceneGame);
+        EXPECT_EQ(Prefs::GetInt(kKeyCurrentLevelIndex, 0), played + 1);
+    } else {
+        EXPECT_EQ(engine.activeSceneName(), kSceneMenu);
+    }
+}
+
+TEST_P(StaleIndexTest, SkipGoesOnFromTheLevelPlayed) {
+    const int last = static_cast<int>(ShippedLevelSettings().Easy_levels.size());
+    const int played = GetParam().played ? GetParam().played : last;
+    StartLevel(LevelsCategories::Easy, GetParam().stored);
+    LevleGeneartor::instance->Skip_Level();
+    Frames(3);
+    EXPECT_EQ(Prefs::GetInt(UnlockKey(LevelsCategories::Easy), 1), played + 1);
+    EXPECT_EQ(engine.activeSceneName(), played < last ? kSceneGame : kSceneMenu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StaleIndexTest,
+                         ::testing::Values(StaleIndexCase{100000, 0}, StaleIndexCase{0, 1},
+                                           StaleIndexCase{-3, 1}));
+
 struct SkipCase {
     int index;  // 0: the category's last level
     int coins;
