@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "parkingorder/board/solver.h"
+#include "platform/ads/ad_simulation.h"
 #include "platform/core/log.h"
 #include "platform/scene/time.h"
 #include "services/firebase_analytics.h"
+#include "services/my_ads_manager.h"
 #include "tests/parkingorder/gameplay_fixture.h"
 
 namespace parkingorder::testing {
@@ -206,6 +208,37 @@ TEST_F(GameplayTest, NextAddsFiveHundredLessTenPerMoveAndGoesOn) {
     EXPECT_EQ(TextOf(ui().txtLevel), "Level 6");
     EXPECT_EQ(TextOf(ui().txtScore), "score 570");
     EXPECT_EQ(TextOf(ui().txtStep), "0/50 Moves");
+}
+
+// A rewarded video skips the level with the same score arithmetic as Next, once it pays; when
+// no video may be offered the button does nothing.
+TEST_F(GameplayTest, SkipOnRewardWaitsForTheVideoToPay) {
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available ? "video available" : "no video");
+        platform::ads::ResetAdSimulation();
+        platform::SceneObject* ads = engine.CreateObject("Ads");
+        engine.DontDestroyOnLoad(ads);
+        auto* adsManager = ads->AddBehaviour<MyAdsManager>();
+        engine.StepSeconds(2.0 + platform::ads::AdSimulation().loadDelaySeconds + 0.1);
+        if (!available) {
+            adsManager->secondaryRewardedId.clear();
+        }
+        platform::Prefs::SetInt(kScoreKey, 100);
+        SaveData_New::Instance()->stepMove = 3;
+        StartLevel(4);
+        ui().SkipLevelOnReward();
+        EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 4);  // nothing before the reward
+        EXPECT_EQ(platform::Prefs::GetInt(kScoreKey), 100);
+        engine.StepSeconds(10.0);
+        EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), available ? 5 : 4);
+        EXPECT_EQ(platform::Prefs::GetInt(kScoreKey), available ? 570 : 100);
+        EXPECT_EQ(TextOf(ui().txtLevel), available ? "Level 6" : "Level 5");
+        EXPECT_EQ(TextOf(ui().txtStep), available ? "0/50 Moves" : "3/50 Moves");
+        engine.Destroy(ads);
+        engine.StepFrames(1);
+        MyAdsManager::onRewardedVideoCompleteEvent = nullptr;
+    }
+    platform::ads::ResetAdSimulation();
 }
 
 TEST_F(GameplayTest, AfterTheLastLevelTheSetStartsOverWithTheScoreKept) {
