@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "parkingorder/board/solver.h"
+#include "parkingorder/gameplay_scene.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "services/firebase_analytics.h"
 #include "services/my_ads_manager.h"
@@ -34,6 +36,27 @@ TEST_F(GameplayTest, LaterLevelsHideTheTutorial) {
     EXPECT_EQ(TextOf(ui().txtScore), "score 1230");
 }
 
+TEST_F(GameplayTest, TheFirstFourLevelsTakeTheirCloseUpAndLaterOnesTheOverview) {
+    struct CameraCase {
+        int level;
+        bool closeUp;
+    };
+    for (const CameraCase c :
+         {CameraCase{0, true}, CameraCase{3, true}, CameraCase{4, false}, CameraCase{20, false}}) {
+        SCOPED_TRACE(c.level);
+        StartLevel(c.level);
+        const platform::Camera* camera = manager().mainCamera.get();
+        ASSERT_NE(camera, nullptr);
+        if (c.closeUp) {
+            EXPECT_FLOAT_EQ(camera->fieldOfView, 83.0f);
+            EXPECT_EQ(camera->object().position(), manager().camPositions[c.level]->position());
+        } else {
+            EXPECT_FLOAT_EQ(camera->fieldOfView, 90.0f);
+            EXPECT_FLOAT_EQ(camera->object().position().z, -kCameraDistance);  // as placed
+        }
+    }
+}
+
 TEST_F(GameplayTest, EachJoinedPairGetsOneRoadOfTheTemplateForItsDistance) {
     // Pairs 0-1 (listed three times), 2-5 and 1-3; zone 4 is joined to nothing else.
     UseLevelFile(0, R"([["",[1,1]],["Blue",[0,3]],["Red",[5]],["Yellow",[1]],["Green",[]],
@@ -43,6 +66,47 @@ TEST_F(GameplayTest, EachJoinedPairGetsOneRoadOfTheTemplateForItsDistance) {
     EXPECT_EQ(engine.FindAllNamed("po_road_long").size(), 1u);   // 2-5: distance 3
     EXPECT_EQ(engine.FindAllNamed("po_road_short").size(), 1u);  // 1-3: distance 2
     EXPECT_EQ(manager().listConnected.size(), 6u);
+}
+
+int SortingOrderOf(const platform::SceneObject& object) {
+    const auto sprites = object.GetBehavioursInChildren<platform::SpriteRenderer>(true);
+    EXPECT_FALSE(sprites.empty()) << object.name();
+    return sprites.empty() ? -1 : sprites.front()->sortingOrder;
+}
+
+TEST_F(GameplayTest, RoadsPointFromZoneToZoneAndADrivingCarDrawsAboveItsRoad) {
+    // 0 - 1 - 2 - 3 with the gap in 2; 3 also lists 1 (distance 2, the third template).
+    UseLevelFile(0, R"([["Blue",[1]],["Red",[0,2,3]],["",[1,3]],["Yellow",[2,1]]])");
+    StartLevel(0);
+    struct RoadCase {
+        const char* name;
+        int i;  // the zone the road starts from: the first of the pair in zone order
+        int a;
+    };
+    const RoadCase roads[] = {{"po_road_side", 0, 1},
+                              {"po_road_side", 1, 2},
+                              {"po_road_short", 1, 3},
+                              {"po_road_side", 2, 3}};
+    ASSERT_EQ(engine.FindAllNamed("po_road_side").size(), 3u);
+    for (const RoadCase& road : roads) {
+        SCOPED_TRACE(std::to_string(road.i) + "-" + std::to_string(road.a));
+        const glm::vec3 start = manager().ZonePosition(road.i);
+        const glm::vec3 along = glm::normalize(start - manager().ZonePosition(road.a));
+        const auto candidates = engine.FindAllNamed(road.name);
+        const auto found = std::find_if(candidates.begin(), candidates.end(), [&](auto* object) {
+            return glm::length(object->position() - start) < 1e-4f &&
+                   glm::dot(object->up(), along) > 0.999f;
+        });
+        ASSERT_NE(found, candidates.end());
+        EXPECT_EQ(SortingOrderOf(**found), 2 * road.i);
+    }
+
+    TapZone(3);  // Yellow drives from 3 into 2: above the road of zone 2
+    EXPECT_TRUE(manager()._moving);
+    EXPECT_EQ(SortingOrderOf(CarAt(3)->object()), 2 * 2 + 1);
+    engine.StepSeconds(2.0);
+    TapZone(1);  // Red drives from 1 into 3: above the road of zone 1
+    EXPECT_EQ(SortingOrderOf(CarAt(1)->object()), 2 * 1 + 1);
 }
 
 TEST_F(GameplayTest, ARedCarInZoneTwoShowsItsMarkerUntilItLeaves) {
