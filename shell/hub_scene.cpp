@@ -173,12 +173,16 @@ void BuildHubScene(Engine& engine) {
     platform::MakeLabel(engine, "Footer", canvas, {0.5f, 0.09f}, {1000, 70}, {0, 0},
                         "Tap a card to play", 38, Color::White().WithAlpha(0.7f), false);
 
-    // The screen fader lives across scene loads; the first hub visit creates it.
+    // The screen fader lives across scene loads; the first hub visit creates it. It stands on
+    // an active object of its own (creation hooks only run on active objects) above the image
+    // it switches on and off.
     if (!ScreenFader::Instance) {
         SceneObject* faderCanvas = platform::MakeCanvas(engine, "FaderCanvas", 900);
+        SceneObject* holder =
+            platform::MakeUiNode(engine, "ScreenFader", faderCanvas, {0.5f, 0.5f}, {0.0f, 0.0f});
+        auto* fader = holder->AddBehaviour<ScreenFader>();
         auto* cover = platform::MakeCover(engine, "Fader", faderCanvas, Color::Black());
         cover->object().SetActive(false);
-        auto* fader = cover->object().AddBehaviour<ScreenFader>();
         fader->image = cover;
     }
 }
