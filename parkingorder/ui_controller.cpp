@@ -108,6 +108,8 @@ void UIController::Reset() {
 }
 
 void UIController::MainMenu() {
+    // Home is offered on the pause panel too; the hub does not restore the time scale itself.
+    platform::Time::setTimeScale(1.0f);
     engine().LoadScene("MainMenu");
 }
 

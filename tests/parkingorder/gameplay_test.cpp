@@ -345,6 +345,17 @@ TEST_F(GameplayTest, PauseSlowsTimeAndKeepsTapsOffTheBoard) {
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
 }
 
+TEST_F(GameplayTest, HomeFromThePausePanelLeavesTheHubRunningAtFullSpeed) {
+    engine.scenes().Register("MainMenu", -1, [](platform::Engine&) {});
+    StartLevel(0);
+    Click("BtnPause");
+    ASSERT_FLOAT_EQ(platform::Time::timeScale(), 0.01f);
+    Click("BtnPauseHome");
+    engine.StepFrames(2);
+    EXPECT_EQ(engine.activeSceneName(), "MainMenu");
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+}
+
 TEST_F(GameplayTest, TheAnimationToggleSwitchesDriveAnimations) {
     StartLevel(0);
     ASSERT_TRUE(SaveData_New::Instance()->showAnim);
