@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_listener.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/persistent_data.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "shell/game_manager.h"
+#include "shell/hub_reset.h"
 #include "shell/loading_wait.h"
 #include "shell/save_data.h"
 #include "shell/scean_loader.h"
@@ -145,6 +149,70 @@ TEST_F(BootFlowTest, OnlyTheFirstSceanLoaderStays) {
     Frames(1);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(SceanLoader::instance->gameObject(), first);
+}
+
+TEST_F(BootFlowTest, SplashBarFillsOnRealTimeWhileItsWaitIsScaled) {
+    Tarn_SplashScreen* splash = MakeSplash(1.0f);
+    platform::Ref<platform::UiImage> bar = splash->fillBar;
+    Seconds(0.15);  // the splash has started
+    platform::Time::setTimeScale(0.0f);
+    Seconds(1.5);
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+    EXPECT_EQ(engine.activeSceneName(), "Boot");  // the scaled wait is frozen
+    platform::Time::setTimeScale(1.0f);
+    Seconds(1.2);
+    EXPECT_EQ(engine.activeSceneName(), "MainMenu");
+}
+
+TEST_F(BootFlowTest, SceanLoaderShowsItsScreenAndTheLoadFraction) {
+    engine.scenes().Register("Indexed", 9, nullptr);
+    SceneObject* screen = Make("LoadingScreen");
+    auto* loader = Make("Loader")->AddBehaviour<SceanLoader>();
+    loader->loadingScreen = screen;
+    auto* slider = Make("Slider")->AddBehaviour<platform::Slider>();
+    loader->slider = slider;
+    auto* text = Make("Percent")->AddBehaviour<platform::UiText>();
+    loader->sliderPrecentage = text;
+    Frames(1);
+    EXPECT_FALSE(screen->activeSelf());
+
+    loader->LoadScean(9);
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    EXPECT_EQ(text->text, "0%");
+    // The engine advances the load by 0.15 at the end of each of six frames and then switches;
+    // the slider shows the progress of the frame before, as a fraction of 0.9.
+    float last = 0.0f;
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        Frames(1);
+        ASSERT_EQ(engine.activeSceneName(), "Boot");
+        const float expected = static_cast<float>(frame - 1) / 6.0f;
+        EXPECT_NEAR(slider->value(), expected, 1e-4f);
+        EXPECT_GE(slider->value(), last);
+        last = slider->value();
+        const int percent = std::stoi(text->text);
+        EXPECT_EQ(text->text, std::to_string(percent) + "%");
+        EXPECT_NEAR(static_cast<float>(percent), expected * 100.0f, 1.0f);
+    }
+    EXPECT_EQ(text->text, "83%");
+    Frames(1);
+    EXPECT_EQ(engine.activeSceneName(), "Indexed");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootFlowTest, TheHubUndoesAPausedOrSilencedGame) {
+    platform::Time::setTimeScale(0.0f);
+    platform::AudioListener::SetPause(true);
+    platform::AudioListener::SetVolume(0.0f);
+    Make("Hub")->AddBehaviour<HubReset>();
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(platform::AudioListener::IsPaused());
+    EXPECT_FLOAT_EQ(platform::AudioListener::Volume(), 1.0f);
 }
 
 }  // namespace
