@@ -8,6 +8,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
+#include "shell/hub_reset.h"
 #include "shell/screen_fader.h"
 #include "shell/select_mode.h"
 #include "shell/shell_art.h"
@@ -112,7 +113,9 @@ void BuildHubScene(Engine& engine) {
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas");
     shell_art::AddBackdrop(engine, canvas);
     shell_art::AddTitle(engine, canvas, "Puzzle Compendium", "Choose a game", 0.88f);
-    auto* selector = engine.CreateObject("ModeSelect")->AddBehaviour<SelectMode>();
+    SceneObject* modeSelect = engine.CreateObject("ModeSelect");
+    modeSelect->AddBehaviour<HubReset>();
+    auto* selector = modeSelect->AddBehaviour<SelectMode>();
 
     const Mode modes[] = {
         {1,

@@ -8,6 +8,7 @@
 #include "watersort/general_game_settings.h"
 #include "watersort/keys.h"
 #include "watersort/links.h"
+#include "watersort/music_controller.h"
 
 namespace watersort {
 
@@ -168,6 +169,10 @@ void MainSCgmManager::ShowCanvas() {
 }
 
 void MainSCgmManager::openHub() {
+    // The music lives across Water Sort's own screens only; the other games have their own.
+    if (MusicController* music = MusicController::instance.get()) {
+        engine().Destroy(music->gameObject());
+    }
     engine().LoadScene("MainMenu");
 }
 
