@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/ads/simulated_ad_display.h"
 #include "platform/scene/time.h"
 #include "services/tarn_ads_manager.h"
@@ -268,6 +274,143 @@ INSTANTIATE_TEST_SUITE_P(
         InterstitialCase{
             "secondary first", AdPriority::Secondary, true, {"2", "2.1"}, "secondary"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// One line the manager should write: its level and its text; with `prefix` the text only has to
+// start with it (response ids differ per load).
+struct ExpectedLine {
+    platform::LogLevel level;
+    std::string text;
+    bool prefix = false;
+};
+
+ExpectedLine Info(std::string text, bool prefix = false) {
+    return {platform::LogLevel::Info, std::move(text), prefix};
+}
+ExpectedLine Error(std::string text) {
+    return {platform::LogLevel::Error, std::move(text)};
+}
+
+struct LogSequenceCase {
+    const char* name;
+    std::function<void(MyAdsManager&, platform::Engine&)> play;
+    std::vector<ExpectedLine> lines;
+};
+
+// Failures name the case rather than its bytes.
+void PrintTo(const LogSequenceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LogSequenceTest : public AdsTest, public ::testing::WithParamInterface<LogSequenceCase> {};
+
+// Everything the manager writes for one request, in order, from a started manager whose primary
+// interstitial and rewarded ads are loaded.
+TEST_P(LogSequenceTest, WritesItsLinesInOrder) {
+    const LogSequenceCase& c = GetParam();
+    MyAdsManager& manager = StartManager();
+    log.Clear();
+    c.play(manager, engine);
+    const auto& lines = log.lines();
+    ASSERT_EQ(lines.size(), c.lines.size()) << [&] {
+        std::string all;
+        for (const auto& line : lines) {
+            all += "\n  " + line.text;
+        }
+        return all;
+    }();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].level, c.lines[i].level) << lines[i].text;
+        if (c.lines[i].prefix) {
+            EXPECT_EQ(lines[i].text.rfind(c.lines[i].text, 0), 0u) << lines[i].text;
+        } else {
+            EXPECT_EQ(lines[i].text, c.lines[i].text);
+        }
+    }
+}
+
+const LogSequenceCase kLogSequences[] = {
+    {"primary interstitial watched",
+     [](MyAdsManager& m, platform::Engine& e) {
+         m.ShowInterstitialAds();
+         e.StepSeconds(10);
+     },
+     {Info("1"), Info("1.1"), Info("Showing interstitial ad."),
+      Info("Interstitial ad full screen content opened."),
+      Info("Interstitial ad recorded an impression."), Info("Interstitial ad paid 1500 USD."),
+      // The reload on payment destroys the ad on screen, so its close is not reported.
+      Info("Destroying interstitial ad."), Info("Loading interstitial ad."),
+      Info("Interstitial ad loaded with response : { ResponseId: ", true)}},
+    {"primary rewarded watched",
+     [](MyAdsManager& m, platform::Engine& e) {
+         m.ShowRewardedVideo([] {});
+         e.StepSeconds(10);
+     },
+     {Info("Admob"), Info("Showing rewarded ad."), Info("Rewarded ad full screen content opened."),
+      Info("Rewarded ad recorded an impression."), Info("Rewarded ad paid 4000 USD."),
+      Info("Destroying rewarded ad."), Info("Loading rewarded ad."),
+      Info("Rewarded ad loaded with response : { ResponseId: ", true)}},
+    {"primary rewarded not ready",
+     [](MyAdsManager& m, platform::Engine&) {
+         m.DestroyAdmobRewardedAd();
+         m.ShowRewardedVideo([] {});
+     },
+     {Info("Destroying rewarded ad."), Info("Admob"), Info("Loading rewarded ad."),
+      Error("Rewarded ad is not ready yet.")}},
+    {"primary interstitial not ready",
+     [](MyAdsManager& m, platform::Engine&) {
+         m.DestroyAdmobInterstitialAd();
+         m.ShowAdmobInterstitialAd();
+     },
+     {Info("Destroying interstitial ad."), Info("Loading interstitial ad."),
+      Error("Interstitial ad is not ready yet.")}},
+    {"banner shown, hidden, shown again and destroyed",
+     [](MyAdsManager& m, platform::Engine& e) {
+         m.ShowBanner();
+         e.StepSeconds(1);
+         m.HideBanner();
+         m.ShowBanner();
+         m.DestroyBanner();
+     },
+     {Info("Creating banner view."), Info("Banner view created."), Info("Loading banner ad."),
+      Info("Banner view loaded an ad with response : { ResponseId: ", true),
+      Info("Banner view recorded an impression."), Info("Banner view paid 300 USD."),
+      Info("Hiding banner view."), Info("Showing banner view."), Info("Destroying banner view.")}},
+    {"rect banner shown, hidden, shown again and destroyed",
+     [](MyAdsManager& m, platform::Engine& e) {
+         m.ShowRectBanner(platform::ads::AdPosition::Top);
+         e.StepSeconds(1);
+         m.HideRectBanner();
+         m.ShowRectBanner(platform::ads::AdPosition::Top);
+         m.DestroyRectBanner();
+     },
+     {Info("Creating rect banner view."), Info("rect Banner view created."),
+      Info("Loading rect banner ad."),
+      Info("Banner view loaded an ad with response : { ResponseId: ", true),
+      Info("Banner view recorded an impression."), Info("Banner view paid 300 USD."),
+      Info("Hiding rect banner view."), Info("Showing rect banner view."),
+      Info("Destroying rect banner view.")}},
+    {"secondary placement shown before any load",
+     [](MyAdsManager& m, platform::Engine& e) {
+         m.ShowSecondaryInterstitial();
+         e.StepSeconds(1);
+     },
+     {Info("Error showing Ad Unit Interstitial_Compendium: NotReady - Placement "
+           "Interstitial_Compendium is not ready."),
+      // Both placements load again; each load names the rewarded placement.
+      Info("Ad Loaded: Rewarded_Compendium"), Info("Ad Loaded: Rewarded_Compendium")}},
+    {"secondary placement without fill",
+     [](MyAdsManager& m, platform::Engine& e) {
+         AdSimulation().mode = AdSimulationMode::NoFill;
+         m.LoadSecondaryRewarded();
+         e.StepSeconds(1);
+     },
+     {Info("Error loading Ad Unit Rewarded_Compendium: NoFill - No fill for placement "
+           "Rewarded_Compendium.")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Requests, LogSequenceTest, ::testing::ValuesIn(kLogSequences),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(MyAdsManagerTest, InterstitialCloseEventOnlyForCompletedSecondaryShows) {
     MyAdsManager& manager = StartManager(AdPriority::Admob);
