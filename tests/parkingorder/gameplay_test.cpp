@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "parkingorder/board/solver.h"
 #include "parkingorder/gameplay_scene.h"
@@ -205,6 +206,42 @@ TEST_F(GameplayTest, CarsTurnTowardsTheGapAndTheDriverTurnsAround) {
     EXPECT_GT(glm::dot(glm::normalize(NoseOf(CarAt(0)->object())), -blueBefore), 0.999f);
     EXPECT_FALSE(CarAt(0)->_moved);
     EXPECT_FALSE(CarAt(2)->_moved);
+}
+
+float NoseDegrees(const platform::SceneObject& car) {
+    const glm::vec3 nose = NoseOf(car);
+    return glm::degrees(std::atan2(nose.y, nose.x));
+}
+
+// A turn towards a direction moves the nose vector along the straight line to the target by
+// 7 units a second (it does not sweep the angle evenly); a half turn sweeps 180 degrees
+// evenly over 0.3 s.
+TEST_F(GameplayTest, TurnsStepTheNoseVectorOrSweepHalfRound) {
+    UseLevelFile(0, kPath);
+    StartLevel(0);
+    engine.StepSeconds(2.0);
+    CarController& blue = *CarAt(0);  // nose along +x: nothing has turned it yet
+    ASSERT_NEAR(NoseDegrees(blue.object()), 0.0f, 1e-3f);
+    const glm::vec3 target(0.0f, 2.4f, 0.0f);
+    blue.OnRotate(target);  // the first step at once,
+    engine.StepFrames(2);   // then one a frame
+    const float travelled = 3 * 7.0f / 60.0f;
+    const glm::vec3 expected =
+        glm::vec3(1, 0, 0) + glm::normalize(target - glm::vec3(1, 0, 0)) * travelled;
+    EXPECT_NEAR(NoseDegrees(blue.object()), glm::degrees(std::atan2(expected.y, expected.x)), 0.1f);
+    engine.StepSeconds(1.0);
+    EXPECT_NEAR(NoseDegrees(blue.object()), 90.0f, 1e-3f);
+    EXPECT_FALSE(blue.isTurning());
+
+    blue._moved = true;
+    blue.OnRotate(glm::vec3(1, 0, 0));  // ignored: a half turn from where it faces
+    EXPECT_FALSE(blue._moved);
+    engine.StepSeconds(0.15);
+    EXPECT_NEAR(std::abs(NoseDegrees(blue.object())), 180.0f, 12.0f);  // half way
+    EXPECT_TRUE(blue.isTurning());
+    engine.StepSeconds(0.25);
+    EXPECT_NEAR(NoseDegrees(blue.object()), -90.0f, 1e-2f);
+    EXPECT_FALSE(blue.isTurning());
 }
 
 TEST_F(GameplayTest, ACarNotTappedTurnsItsNoseTowardsTheNewGap) {
