@@ -3,12 +3,15 @@
 
 #include "parkingorder/board/solver.h"
 #include "parkingorder/gameplay_scene.h"
+#include "parkingorder/manager_menu.h"
+#include "parkingorder/menu_game.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "services/firebase_analytics.h"
 #include "services/my_ads_manager.h"
+#include "services/open_url.h"
 #include "tests/parkingorder/gameplay_fixture.h"
 
 namespace parkingorder::testing {
@@ -422,6 +425,59 @@ TEST_F(GameplayTest, TheMenuStartsANewGameOrContinues) {
     engine.StepFrames(2);
     EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 9 * 0);
     EXPECT_EQ(TextOf(ui().txtLevel), "Level 1");
+}
+
+TEST_F(GameplayTest, TheMenuRestoresTimeOpensItsLinksAndQuits) {
+    StartLevel(0);
+    Click("BtnPause");
+    input.QueueBackKey();  // paused, straight to the menu
+    engine.StepFrames(2);
+    ASSERT_EQ(engine.activeSceneName(), "menu");
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    const MenuGame* menu = engine.FindBehaviour<MenuGame>();
+    ASSERT_NE(menu, nullptr);
+    ClearOpenedUrlsForTesting();
+    Click("BtnRateUs");
+    Click("BtnMoreGames");
+    EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{menu->rateUsLink, menu->moreGamesLink}));
+    EXPECT_FALSE(engine.quitRequested());
+    Click("BtnQuit");
+    EXPECT_TRUE(engine.quitRequested());
+    ClearOpenedUrlsForTesting();
+}
+
+TEST_F(GameplayTest, ManagerMenuAnchorsElementsAndOpensTheStorePage) {
+    struct AnchorCase {
+        const char* name;
+        void (*anchor)(platform::RectTransform&);
+        glm::vec2 min, max, pivot;
+    };
+    // The element starts stretched over the lower half with its pivot in a corner.
+    const AnchorCase cases[] = {
+        {"left", Manager_menu::SetAnchorToLeft, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
+        {"middle", Manager_menu::SetAnchorToMiddle, {0.5f, 0}, {0.5f, 0.5f}, {0.5f, 1}},
+        {"centre", Manager_menu::SetAnchorToCenter, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+        {"right", Manager_menu::SetAnchorToRight, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
+    };
+    for (const AnchorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& rect = *engine.CreateObject("Element")->AddBehaviour<platform::RectTransform>();
+        rect.SetAnchors({0, 0}, {1, 0.5f});
+        rect.pivot = {0, 1};
+        c.anchor(rect);
+        EXPECT_EQ(rect.anchorMin, c.min);
+        EXPECT_EQ(rect.anchorMax, c.max);
+        EXPECT_EQ(rect.pivot, c.pivot);
+    }
+    auto* helper = engine.CreateObject("Menu")->AddBehaviour<Manager_menu>();
+    helper->storeLink = "market://details?id=";
+    helper->applicationId = "org.example.parking";
+    ClearOpenedUrlsForTesting();
+    helper->RateUs();
+    helper->MoreGames();
+    EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{"market://details?id=org.example.parking",
+                                                      helper->moreGamesLink}));
+    ClearOpenedUrlsForTesting();
 }
 
 struct BrokenFile {
