@@ -58,6 +58,19 @@ TEST(ParkingBoard, OnlyACarJoinedToTheGapDrives) {
     EXPECT_EQ(board.EmptyZone(), 1);
 }
 
+TEST(ParkingBoard, TheEmptyZoneIsTheFirstWithoutACarAndZeroWhenNoneIsFree) {
+    ParkingBoard board = Board(R"([["Blue", [1, 2]], ["Red", [0, 2]], ["", [0, 1]]])");
+    EXPECT_EQ(board.EmptyZone(), 2);
+    const std::uint32_t full = board.StateKey() | (1u << 6);  // a blue car in zone 2 too
+    board.SetState(full);
+    EXPECT_EQ(board.EmptyZone(), 0);
+    for (int from = 0; from < board.zoneCount(); ++from) {
+        EXPECT_FALSE(board.CanDrive(from)) << from;
+        EXPECT_EQ(board.Drive(from), -1) << from;
+    }
+    EXPECT_EQ(board.StateKey(), full);
+}
+
 TEST(ParkingBoard, ARedCarIsParkedInZoneTwoOnly) {
     ParkingBoard board = Board(R"([["", [1, 2]], ["Blue", [0]], ["Red", [0]]])");
     EXPECT_TRUE(board.IsParked(2));
