@@ -46,11 +46,17 @@ void Behaviour::StopAllRoutines() {
 }
 
 void Behaviour::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
+    if (destroyRequested_) {
+        return;  // a behaviour on its way out takes no more calls
+    }
     engine().delayedCalls().Add(this, std::move(name), delaySeconds, 0.0f, std::move(call));
 }
 
 void Behaviour::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> call) {
+    if (destroyRequested_) {
+        return;
+    }
     engine().delayedCalls().Add(this, std::move(name), delaySeconds,
                                 repeatSeconds > 0.0f ? repeatSeconds : 1e-4f, std::move(call));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/behaviour.h"
+
 namespace platform {
 
 void DelayedCalls::Add(Behaviour* owner, std::string name, float delay, float repeat,
@@ -47,6 +49,9 @@ void DelayedCalls::Tick() {
     for (size_t i = 0; i < calls_.size(); ++i) {
         if (calls_[i].cancelled || clock_.time < calls_[i].dueAt) {
             continue;
+        }
+        if (calls_[i].owner && calls_[i].owner->isDestroyed()) {
+            continue;  // destroyed this frame: its tear-down cancels the call
         }
         if (calls_[i].repeat > 0.0f) {
             calls_[i].dueAt += calls_[i].repeat;

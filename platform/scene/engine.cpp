@@ -194,7 +194,8 @@ void Engine::RunDisable(Behaviour& b) {
 }
 
 void Engine::OnObjectActivated(SceneObject& o) {
-    for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+    // A hook may switch the object off again; the remaining behaviours then stay as they are.
+    for (size_t i = 0; i < o.behaviours_.size() && o.activeInHierarchy(); ++i) {
         Behaviour& b = *o.behaviours_[i];
         if (b.destroyRequested_ || b.queuedForCreate_) {
             continue;
@@ -208,7 +209,8 @@ void Engine::OnObjectActivated(SceneObject& o) {
 }
 
 void Engine::OnObjectDeactivated(SceneObject& o) {
-    for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+    // Likewise, a hook that switches the object back on leaves the rest enabled.
+    for (size_t i = 0; i < o.behaviours_.size() && !o.activeInHierarchy(); ++i) {
         Behaviour& b = *o.behaviours_[i];
         b.StopAllRoutines();
         RunDisable(b);
@@ -333,11 +335,12 @@ void Engine::FlushDestroys() {
 void Engine::TearDownBehaviour(Behaviour& b) {
     b.destroyRequested_ = true;
     b.StopAllRoutines();
-    delayedCalls_.CancelAll(&b);
     RunDisable(b);
     if (b.state_ != Behaviour::State::Constructed) {
         b.OnDestroy();
     }
+    // After the hooks, which may still have asked for calls: none may outlive the behaviour.
+    delayedCalls_.CancelAll(&b);
     if (b.liveIndex_ >= 0) {
         live_[static_cast<size_t>(b.liveIndex_)] = nullptr;
         b.liveIndex_ = -1;
@@ -377,13 +380,21 @@ void Engine::DestroyAllNow(bool keepPersistent) {
     for (SceneObject* o : doomed) {
         TearDownTree(*o);
     }
-    // One pass over the roots: freeing them one by one would search the list each time.
+    // One pass over the roots: freeing them one by one would search the list each time. A
+    // persistent root that a destruction hook asked to destroy has not been torn down yet; it
+    // stays for the flush below.
     std::vector<std::unique_ptr<SceneObject>> freed;
-    auto kept = std::stable_partition(roots_.begin(), roots_.end(),
-                                      [](const auto& r) { return !r->destroyRequested_; });
+    auto kept = std::stable_partition(roots_.begin(), roots_.end(), [&](const auto& r) {
+        return !r->destroyRequested_ || (keepPersistent && r->persistent_);
+    });
     std::move(kept, roots_.end(), std::back_inserter(freed));
     roots_.erase(kept, roots_.end());
     freed.clear();
+    if (keepPersistent) {
+        // Destroys asked for by the hooks above, and timed ones, concern surviving objects.
+        FlushDestroys();
+        return;
+    }
     destroyObjects_.clear();
     destroyBehaviours_.clear();
     timedDestroys_.clear();

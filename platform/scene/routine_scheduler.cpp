@@ -13,6 +13,12 @@ namespace {
 RoutineTask* g_current = nullptr;
 const Clock* g_clock = nullptr;
 
+// A behaviour destroyed during the frame keeps its routines until the end-of-frame tear-down
+// stops them; they must not run in between.
+bool OwnerDestroyed(const RoutineTask& task) noexcept {
+    return task.owner && task.owner->isDestroyed();
+}
+
 }  // namespace
 
 namespace routine_detail {
@@ -149,7 +155,8 @@ void RoutineScheduler::Tick() {
     const size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineTask& task = *tasks_[i];
-        if (task.stopped || task.running || task.suspendFrame == clock_.frameCount) {
+        if (task.stopped || task.running || task.suspendFrame == clock_.frameCount ||
+            OwnerDestroyed(task)) {
             continue;
         }
         bool ready = false;
@@ -183,7 +190,8 @@ void RoutineScheduler::TickEndOfFrame() {
     const size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineTask& task = *tasks_[i];
-        if (!task.stopped && !task.running && task.wait == WaitKind::EndOfFrame) {
+        if (!task.stopped && !task.running && task.wait == WaitKind::EndOfFrame &&
+            !OwnerDestroyed(task)) {
             Resume(task);
         }
     }
