@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "parkingorder/car_controller.h"
@@ -39,7 +41,9 @@ class GameplayTest : public ::testing::Test {
         for (char& c : name) {
             c = c == '/' ? '_' : c;
         }
-        const auto folder = std::filesystem::path(::testing::TempDir()) / ("po_" + name);
+        // The process id too: other build folders run these same tests at the same time.
+        const auto folder = std::filesystem::path(::testing::TempDir()) /
+                            ("po_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         return folder;

@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace parkingorder::levels {
@@ -24,7 +26,7 @@ class LevelFolder : public ::testing::TestWithParam<FolderCase> {
   protected:
     void SetUp() override {
         folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("po_levels_" + std::string(GetParam().name));
+                  ("po_levels_" + std::to_string(::getpid()) + "_" + GetParam().name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         for (const auto& [name, text] : GetParam().files) {
