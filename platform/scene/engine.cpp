@@ -512,7 +512,7 @@ SceneObject* Engine::Instantiate(const TemplateFactory& factory, const glm::vec3
 // Scenes
 // ---------------------------------------------------------------------------------------------
 void Engine::QueueLoad(const SceneDefinition* scene, std::shared_ptr<AsyncSceneLoad> async) {
-    pendingLoad_ = PendingLoad{scene, std::move(async), 0};
+    pendingLoad_ = PendingLoad{*scene, std::move(async), 0};
 }
 
 void Engine::LoadScene(std::string_view name) {
@@ -588,17 +588,18 @@ void Engine::AdvancePendingLoad() {
             return;
         }
     }
-    const SceneDefinition* scene = load.scene;
+    SceneDefinition scene = std::move(load.scene);
     std::shared_ptr<AsyncSceneLoad> async = load.async;
     pendingLoad_.reset();
-    SwitchScene(*scene);
+    SwitchScene(std::move(scene));
     if (async) {
         async->progress = 1.0f;
         async->isDone = true;
     }
 }
 
-void Engine::SwitchScene(const SceneDefinition& scene) {
+// Takes its own copy: the build code may register scenes, which moves the build list.
+void Engine::SwitchScene(SceneDefinition scene) {
     ForEachSystem([&](EngineSystem& s) { s.SceneUnloading(); });
     FlushDestroys();
     DestroyAllNow(true);

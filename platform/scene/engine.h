@@ -163,7 +163,7 @@ class Engine {
         double at;
     };
     struct PendingLoad {
-        const SceneDefinition* scene;
+        SceneDefinition scene;  // a copy: registering scenes meanwhile moves the build list
         std::shared_ptr<AsyncSceneLoad> async;
         int framesLoading = 0;
     };
@@ -188,7 +188,7 @@ class Engine {
     void FreeObject(SceneObject* o);
     void AdvancePendingLoad();
     void QueueLoad(const SceneDefinition* scene, std::shared_ptr<AsyncSceneLoad> async);
-    void SwitchScene(const SceneDefinition& scene);
+    void SwitchScene(SceneDefinition scene);
     void DestroyAllNow(bool keepPersistent);
 
     Clock clock_;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/scene/behaviour.h"
 #include "tests/support/engine_fixture.h"
 
@@ -93,6 +95,37 @@ TEST_F(SceneLoadingTest, UnknownScenesAreReportedAndIgnored) {
     engine.LoadScene(42);
     Frames(2);
     EXPECT_EQ(engine.activeSceneName(), "Menu");
+}
+
+TEST_F(SceneLoadingTest, AQueuedLoadKeepsItsSceneWhileTheBuildListChanges) {
+    struct Case {
+        const char* name;
+        bool async;
+    };
+    for (const Case& c : {Case{"sync", false}, Case{"async", true}}) {
+        SCOPED_TRACE(c.name);
+        engine.scenes().Register("Intro", 5, nullptr);
+        // A scene that registers more scenes while it is built, which moves the build list.
+        engine.scenes().Register("Level", 6, [this](Engine& e) {
+            for (int i = 0; i < 16; ++i) {
+                e.scenes().Register("Extra" + std::to_string(i), 10 + i, nullptr);
+            }
+            journal.push_back("level:build");
+            e.CreateObject("LevelRoot")->AddBehaviour<Counter>(journal, "level");
+        });
+        ASSERT_TRUE(engine.LoadSceneNow("Game"));
+        journal.clear();
+        if (c.async) {
+            (void)engine.LoadSceneAsync("Level");
+        } else {
+            engine.LoadScene("Level");
+        }
+        engine.scenes().Register("Intro", 5, nullptr);  // moves the entries after it
+        Frames(10);
+        EXPECT_EQ(engine.activeSceneName(), "Level");
+        EXPECT_EQ(engine.activeSceneIndex(), 6);
+        EXPECT_EQ(journal, (Journal{"game:destroy", "level:build", "level:create"}));
+    }
 }
 
 }  // namespace
