@@ -1,5 +1,7 @@
 #include "shell/loading_wait.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio/audio_listener.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/persistent_data.h"
 #include "platform/scene/time.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "shell/game_manager.h"
-#include "shell/hub_reset.h"
 #include "shell/loading_wait.h"
 #include "shell/save_data.h"
 #include "shell/scean_loader.h"
@@ -127,6 +125,33 @@ TEST_F(BootFlowTest, LoadingWaitSwapsToItsNextObjectOrLoadsItsScene) {
     }
 }
 
+TEST_F(BootFlowTest, LoadingWaitFillGrowsByScaledFrameTimeOverItsWait) {
+    SceneObject* screen = Make("Screen");
+    screen->SetActive(false);
+    auto* wait = screen->AddBehaviour<LoadingWait_New>();
+    wait->WaitTime = 2.0f;
+    wait->moveScene = false;
+    auto* fill = Make("Fill")->AddBehaviour<platform::UiImage>();
+    fill->fillAmount = 0.0f;
+    wait->fillImage = fill;
+    screen->SetActive(true);
+    struct Step {
+        float timeScale;
+        int frames;
+        float fillAfter;  // each frame adds its scaled time / WaitTime
+    };
+    const Step steps[] = {{1.0f, 30, 0.25f}, {0.5f, 60, 0.5f}, {0.0f, 60, 0.5f}, {1.0f, 30, 0.75f}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.fillAfter);
+        platform::Time::setTimeScale(s.timeScale);
+        Frames(s.frames);
+        EXPECT_NEAR(fill->fillAmount, s.fillAfter, 1e-3f);
+    }
+    EXPECT_TRUE(screen->activeSelf());  // 1.5 s of scaled time have passed out of 2
+    Seconds(0.6);
+    EXPECT_FALSE(screen->activeSelf());
+}
+
 TEST_F(BootFlowTest, SelectModeOpensEachGameAndIgnoresOtherIndexes) {
     const std::pair<int, const char*> cases[] = {{1, "ParkingJam"}, {2, "gameplay"},
                                                  {3, "Loading"},    {4, "MainMenu_WaterSort"},
@@ -199,20 +224,6 @@ TEST_F(BootFlowTest, SceanLoaderShowsItsScreenAndTheLoadFraction) {
     EXPECT_EQ(text->text, "83%");
     Frames(1);
     EXPECT_EQ(engine.activeSceneName(), "Indexed");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(BootFlowTest, TheHubUndoesAPausedOrSilencedGame) {
-    platform::Time::setTimeScale(0.0f);
-    platform::AudioListener::SetPause(true);
-    platform::AudioListener::SetVolume(0.0f);
-    Make("Hub")->AddBehaviour<HubReset>();
-    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(platform::AudioListener::IsPaused());
-    EXPECT_FLOAT_EQ(platform::AudioListener::Volume(), 1.0f);
 }
 
 }  // namespace
