@@ -20,8 +20,9 @@ class CarController final : public platform::Behaviour {
     // Radius in world units around the car's centre that takes its taps.
     float tapRadius = 0.85f;
 
-    // Stops the running turn and starts a new one: a 180-degree turn over 0.3 s after a
-    // drive, otherwise a turn of the nose towards `target` (a direction in the board plane).
+    // Stops the running turn and starts a new one: a 180-degree turn over 0.3 s when _moved
+    // is set (the car was tapped), otherwise a turn of the nose towards `target` (a direction
+    // in the board plane).
     void OnRotate(glm::vec3 target);
     // What a press on the car does: the swipe sound, _moved, then a drive if the manager
     // allows one.
