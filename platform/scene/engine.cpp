@@ -132,6 +132,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
     SceneObject* raw = owned.get();
     raw->parent_ = parent;
+    raw->destroyRequested_ = parent && parent->destroyRequested_;  // freed with its parent
     (parent ? parent->children_ : roots_).push_back(std::move(owned));
     raw->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     return raw;

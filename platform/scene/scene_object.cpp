@@ -246,6 +246,7 @@ void SceneObject::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp)
 void SceneObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& b = *behaviour;
     b.object_ = this;
+    b.destroyRequested_ = destroyRequested_;  // joins a doomed object's fate, hooks unrun
     behaviours_.push_back(std::move(behaviour));
     engine_->RegisterBehaviour(b);
 }

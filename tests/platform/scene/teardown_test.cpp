@@ -105,6 +105,20 @@ TEST_F(TeardownTest, RoutinesAndCallsOfAnObjectDestroyedThisFrameNoLongerRun) {
     }
 }
 
+TEST_F(TeardownTest, WhatIsAddedToAnObjectAfterItsDestroyRunsNoHooks) {
+    SceneObject* doomed = Make("Doomed");
+    Ref<SceneObject> doomedRef(doomed);
+    Frames(1);
+    engine.Destroy(doomed);
+    doomed->AddBehaviour<Probe>(journal, "late");
+    SceneObject* child = Make("LateChild", doomed);
+    child->AddBehaviour<Probe>(journal, "child");
+    EXPECT_EQ(engine.Find("LateChild", true), nullptr);
+    Frames(2);
+    EXPECT_FALSE(doomedRef);
+    EXPECT_EQ(journal, Journal{});
+}
+
 TEST_F(TeardownTest, CallsAskedForWhileBeingDestroyedNeverRun) {
     struct Case {
         const char* name;
