@@ -99,6 +99,9 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     if (newParent == parent_ || (newParent && newParent->IsChildOf(this))) {
         return;
     }
+    if (destroyRequested_) {
+        return;  // it goes with the subtree it was destroyed in; moving it out would strand it
+    }
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();

@@ -119,6 +119,19 @@ TEST_F(TeardownTest, WhatIsAddedToAnObjectAfterItsDestroyRunsNoHooks) {
     EXPECT_EQ(journal, Journal{});
 }
 
+TEST_F(TeardownTest, AChildOfADestroyedObjectCannotBeMovedOutOfItsWay) {
+    SceneObject* parent = Make("Parent");
+    SceneObject* child = Make("Child", parent);
+    child->AddBehaviour<Probe>(journal, "child");
+    Ref<SceneObject> childRef(child);
+    Frames(1);
+    engine.Destroy(parent);
+    child->SetParent(nullptr);
+    Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(journal, (Journal{"child:enable", "child:disable", "child:destroy"}));
+}
+
 TEST_F(TeardownTest, CallsAskedForWhileBeingDestroyedNeverRun) {
     struct Case {
         const char* name;
