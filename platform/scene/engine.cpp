@@ -513,6 +513,10 @@ SceneObject* Engine::Instantiate(const TemplateFactory& factory, const glm::vec3
 // Scenes
 // ---------------------------------------------------------------------------------------------
 void Engine::QueueLoad(const SceneDefinition* scene, std::shared_ptr<AsyncSceneLoad> async) {
+    // The newest request wins; one it replaces never finishes, so its waiters are told so.
+    if (pendingLoad_ && pendingLoad_->async && pendingLoad_->async != async) {
+        pendingLoad_->async->failed = true;
+    }
     pendingLoad_ = PendingLoad{*scene, std::move(async), 0};
 }
 

@@ -34,7 +34,7 @@ struct AsyncSceneLoad {
     float progress = 0.0f;
     bool isDone = false;
     bool allowSceneActivation = true;
-    bool failed = false;
+    bool failed = false;  // not in the build list, or replaced by a later load request
 };
 
 }  // namespace platform

@@ -128,5 +128,34 @@ TEST_F(SceneLoadingTest, AQueuedLoadKeepsItsSceneWhileTheBuildListChanges) {
     }
 }
 
+TEST_F(SceneLoadingTest, ALoadReplacedByALaterRequestReportsThatItWillNotFinish) {
+    struct Case {
+        const char* name;
+        bool laterAsync;
+    };
+    for (const Case& c : {Case{"later sync", false}, Case{"later async", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(engine.LoadSceneNow("Menu"));
+        auto first = engine.LoadSceneAsync("Game");
+        Frames(2);
+        ASSERT_FALSE(first->failed);
+        std::shared_ptr<AsyncSceneLoad> later;
+        if (c.laterAsync) {
+            later = engine.LoadSceneAsync("Menu");
+        } else {
+            engine.LoadScene("Menu");
+        }
+        EXPECT_TRUE(first->failed);
+        EXPECT_FALSE(first->isDone);
+        Frames(10);
+        EXPECT_EQ(engine.activeSceneName(), "Menu");
+        EXPECT_FALSE(first->isDone);
+        if (later) {
+            EXPECT_TRUE(later->isDone);
+            EXPECT_FALSE(later->failed);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::testing
