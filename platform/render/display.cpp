@@ -1,6 +1,8 @@
 #include "platform/render/display.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <SDL_image.h>
 
@@ -61,6 +63,17 @@ Display::Opening Display::OpenWindow(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         result.error =
             std::string("cannot open a window: no video device (") + SDL_GetError() + ")";
+        return result;
+    }
+    // With no display server SDL quietly falls back to a driver that shows nothing; a player
+    // would face a silent program, so refuse unless that driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const std::string chosen = driver ? driver : "";
+    if ((chosen == "offscreen" || chosen == "dummy") && (!requested || chosen != requested)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        result.error = "cannot open a window: no display found (only SDL's " + chosen +
+                       " video driver is available)";
         return result;
     }
     std::unique_ptr<Display> display(new Display());

@@ -138,6 +138,15 @@ TEST_F(DisplayTest, AWindowWithoutADisplayServerFailsWithAMessage) {
     EXPECT_NE(opening.error.find("window"), std::string::npos) << opening.error;
 }
 
+TEST_F(DisplayTest, AWindowIsRefusedWhenSdlCanOnlyFallBackToAnInvisibleDriver) {
+    ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+    ScopedEnv x("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const Display::Opening opening = Display::OpenWindow();
+    EXPECT_EQ(opening.display, nullptr);
+    EXPECT_NE(opening.error.find("window"), std::string::npos) << opening.error;
+}
+
 // SDL's dummy video driver gives a window without a screen: the window path (SDL renderer,
 // logical size, present, capture by re-rasterising) runs for real.
 TEST_F(DisplayTest, AWindowPresentsFramesAndCapturesThemAtLogicalSize) {
