@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,7 +7,9 @@
 #include "platform/app/app_options.h"
 #include "platform/app/application.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunProgram(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const platform::ParsedOptions parsed = platform::ParseAppOptions(args);
     if (parsed.options.showHelp) {
@@ -23,4 +26,18 @@ int main(int argc, char** argv) {
     compendium::ApplyServiceOptions(parsed.options);
     platform::Application app(parsed.options);
     return app.Run(compendium::RegisterAllScenes, compendium::FirstScene(parsed.options));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The last guard: a fault that escapes the game ends with a message, not an abort.
+    try {
+        return RunProgram(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "compendium: stopped by an internal error: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "compendium: stopped by an internal error\n";
+    }
+    return 70;
 }

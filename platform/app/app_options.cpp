@@ -33,6 +33,11 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 errors.push_back(arg + " needs a value");
                 return false;
             }
+            if (args[i + 1].empty()) {
+                errors.push_back(arg + " needs a value, got an empty one");
+                ++i;
+                return false;
+            }
             out = args[++i];
             return true;
         };

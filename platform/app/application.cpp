@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "platform/app/automation_session.h"
+#include "platform/app/termination.h"
 #include "platform/app/widget_facts.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/device.h"
@@ -82,6 +84,7 @@ bool Application::BuildEngine(std::string& error) {
 
 int Application::Run(const SceneRegistration& registerScenes,
                      const std::string& defaultFirstScene) {
+    InstallTerminationHandlers();  // before SDL starts, so its own handlers stay out of the way
     ApplyDeviceOptions();
     std::string error;
     if (!BuildEngine(error)) {
@@ -100,14 +103,20 @@ int Application::Run(const SceneRegistration& registerScenes,
         std::cerr << "compendium: there is no scene \"" << first << "\"\n";
         return 2;
     }
-    return options_.headless ? RunHeadless() : RunWindowed();
+    const int status = options_.headless ? RunHeadless() : RunWindowed();
+    if (const int signal = TerminationSignal()) {
+        std::cerr << "compendium: ended by signal " << signal << '\n';
+        engine_->Quit();  // the quit hooks save, as when the player closes the window
+        return TerminationExitStatus(signal);
+    }
+    return status;
 }
 
 int Application::RunWindowed() {
     Engine& engine = *engine_;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    while (!engine.quitRequested()) {
+    while (!engine.quitRequested() && !TerminationSignal()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_WINDOWEVENT &&
@@ -141,17 +150,29 @@ int Application::RunHeadless() {
         session.Run(std::cin, std::cout);
         return 0;
     }
-    std::ifstream script(options_.script);
-    if (!script) {
-        std::cerr << "compendium: cannot read the script \"" << options_.script << "\"\n";
+    std::error_code ignored;
+    std::ifstream script;
+    if (!std::filesystem::is_directory(options_.script, ignored)) {
+        script.open(options_.script);
+    }
+    if (!script.is_open() || !script) {
+        std::cerr << "compendium: cannot read the script \"" << options_.script
+                  << "\": not a readable file\n";
         return 1;
     }
     session.Run(script, std::cout);
+    if (script.bad()) {
+        std::cerr << "compendium: reading the script \"" << options_.script << "\" failed\n";
+        return 1;
+    }
     return 0;
 }
 
 void Application::StepFrames(int count) {
-    engine_->StepFrames(count);
+    // Frame by frame, so that a termination signal ends even a long step within one frame.
+    for (int i = 0; i < count && !TerminationSignal(); ++i) {
+        engine_->StepFrames(1);
+    }
 }
 
 void Application::InjectPointer(PointerAction action, glm::vec2 p) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 
+#include "platform/app/termination.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -17,12 +19,24 @@ json Error(std::string text) {
     return json{{"error", std::move(text)}};
 }
 
-bool ReadPoint(const json& value, glm::vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+// Screen coordinates beyond this are no point of any screen, and would overflow as floats.
+constexpr double kMaxCoordinate = 1e6;
+
+bool ReadCoordinate(const json& value, float& out) {
+    if (!value.is_number()) {
         return false;
     }
-    out = {value[0].get<float>(), value[1].get<float>()};
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > kMaxCoordinate) {
+        return false;
+    }
+    out = static_cast<float>(d);
     return true;
+}
+
+bool ReadPoint(const json& value, glm::vec2& out) {
+    return value.is_array() && value.size() == 2 && ReadCoordinate(value[0], out.x) &&
+           ReadCoordinate(value[1], out.y);
 }
 
 json Vec3(const glm::vec3& v) {
@@ -42,22 +56,64 @@ const char* LevelName(LogLevel level) {
 }
 
 constexpr int kFramesPerSecond = 60;
+// One command advances at most ten minutes of simulated time, so a typo cannot hang a driver.
+constexpr int kMaxFramesPerCommand = 10 * 60 * kFramesPerSecond;
+constexpr size_t kMaxLineBytes = 64 * 1024;
+constexpr int kMaxLineDepth = 8;
+
+// Frames a step or frames command asks for, or nullopt when its argument is out of range.
+std::optional<int> FramesAskedFor(const std::string& name, const json& arg) {
+    if (!arg.is_number()) {
+        return std::nullopt;
+    }
+    const double value = arg.get<double>();
+    const double frames = name == "step" ? std::round(value * kFramesPerSecond) : value;
+    if (!std::isfinite(frames) || frames < 0 || frames > kMaxFramesPerCommand ||
+        frames != std::floor(frames)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(frames);
+}
+
+// Parses one line without descending deeper than kMaxLineDepth: the parser is iterative, and
+// values below the limit are dropped as they are read.
+json ParseLine(const std::string& line, bool& tooDeep) {
+    tooDeep = false;
+    const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxLineDepth) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    return json::parse(line, limitDepth, false);
+}
 
 }  // namespace
 
 void AutomationSession::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!engine_.quitRequested() && std::getline(in, line)) {
+    while (!engine_.quitRequested() && !TerminationSignal() && std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        out << Execute(line).dump() << '\n';
+        // Stored keys and log lines may hold any bytes: answers stay valid UTF-8.
+        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
         out.flush();
     }
 }
 
 json AutomationSession::Execute(const std::string& line) {
-    json command = json::parse(line, nullptr, false);
+    if (line.size() > kMaxLineBytes) {
+        return Error("line too long: a command has at most " + std::to_string(kMaxLineBytes) +
+                     " bytes");
+    }
+    bool tooDeep = false;
+    json command = ParseLine(line, tooDeep);
+    if (tooDeep) {
+        return Error("line nested too deep: a command has at most " +
+                     std::to_string(kMaxLineDepth) + " levels");
+    }
     if (command.is_discarded() || !command.is_object() || command.size() != 1) {
         return Error("not a command: each line must be a JSON object with one key");
     }
@@ -69,15 +125,17 @@ json AutomationSession::Dispatch(const json& command) {
     const json& arg = command.begin().value();
 
     if (name == "step" || name == "frames") {
-        if (!arg.is_number() || arg.get<double>() < 0) {
-            return Error(name + " wants a non-negative number");
+        const std::optional<int> frames = FramesAskedFor(name, arg);
+        if (!frames) {
+            return Error(name == "step"
+                             ? "step wants seconds from 0 to " +
+                                   std::to_string(kMaxFramesPerCommand / kFramesPerSecond)
+                             : "frames wants a whole number from 0 to " +
+                                   std::to_string(kMaxFramesPerCommand));
         }
-        const int frames = name == "step"
-                               ? static_cast<int>(std::lround(arg.get<double>() * kFramesPerSecond))
-                               : arg.get<int>();
-        host_.StepFrames(frames);
+        host_.StepFrames(*frames);
         return json{
-            {"ok", true}, {"frames", frames}, {"time", engine_.clock().realtimeSinceStartup}};
+            {"ok", true}, {"frames", *frames}, {"time", engine_.clock().realtimeSinceStartup}};
     }
     if (name == "press" || name == "move" || name == "release" || name == "tap") {
         glm::vec2 p;
@@ -99,9 +157,8 @@ json AutomationSession::Dispatch(const json& command) {
         if (name == "tap_object" && arg.is_string()) {
             path = arg.get<std::string>();
         } else if (name == "swipe" && arg.is_array() && arg.size() == 3 && arg[0].is_string() &&
-                   arg[1].is_number() && arg[2].is_number()) {
+                   ReadCoordinate(arg[1], delta.x) && ReadCoordinate(arg[2], delta.y)) {
             path = arg[0].get<std::string>();
-            delta = {arg[1].get<float>(), arg[2].get<float>()};
         } else {
             return Error(name == "tap_object" ? "tap_object wants an object path"
                                               : "swipe wants [path, dx, dy]");

@@ -1,9 +1,14 @@
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -129,6 +134,51 @@ TEST_F(ProgramTour, BadOptionsAndScriptsAreReported) {
     EXPECT_TRUE(answers[1].contains("error"));
     EXPECT_TRUE(answers[2].contains("scene"));
     EXPECT_EQ(exitStatus, 0);
+}
+
+TEST_F(ProgramTour, AScriptThatIsAFolderIsRefused) {
+    const std::string command = std::string(COMPENDIUM_PROGRAM) + " --headless --script " +
+                                folder.string() + " --data-dir " + (folder / "data").string() +
+                                " 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+}
+
+// A long step is cut short by SIGTERM: the program ends within a frame with the shell's status.
+TEST_F(ProgramTour, TerminationEndsALongStepPromptly) {
+    int toProgram[2];
+    int fromProgram[2];
+    ASSERT_EQ(::pipe(toProgram), 0);
+    ASSERT_EQ(::pipe(fromProgram), 0);
+    const std::string data = (folder / "data").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(toProgram[0], 0);
+        ::dup2(fromProgram[1], 1);
+        ::close(toProgram[1]);
+        ::close(fromProgram[0]);
+        ::execl(COMPENDIUM_PROGRAM, COMPENDIUM_PROGRAM, "--headless", "--script", "-", "--data-dir",
+                data.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(toProgram[0]);
+    ::close(fromProgram[1]);
+    const std::string commands = "{\"frames\": 1}\n{\"step\": 600}\n";
+    ASSERT_EQ(::write(toProgram[1], commands.data(), commands.size()),
+              static_cast<ssize_t>(commands.size()));
+    char first[256];
+    ASSERT_GT(::read(fromProgram[0], first, sizeof first), 0);  // the program is in its session
+    ::usleep(200 * 1000);                                       // well into the ten-minute step
+    const auto sent = std::chrono::steady_clock::now();
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const auto waited = std::chrono::steady_clock::now() - sent;
+    ::close(toProgram[1]);
+    ::close(fromProgram[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_LT(waited, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -27,8 +27,20 @@ TEST(AppOptionsTest, ParsesEveryOptionAndScriptImpliesHeadless) {
 
 TEST(AppOptionsTest, BadArgumentsAreReportedOneLineEach) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--screen", "12"}, {"--screen", "10x10"},   {"--seed", "-1"}, {"--network", "wifi"},
-        {"--ads", "maybe"}, {"--memory-mb", "lots"}, {"--bogus"},      {"--script"},
+        {"--screen", "12"},
+        {"--screen", "10x10"},
+        {"--seed", "-1"},
+        {"--network", "wifi"},
+        {"--ads", "maybe"},
+        {"--memory-mb", "lots"},
+        {"--bogus"},
+        {"--script"},
+        // An empty folder would silently mean the player's real data folder.
+        {"--data-dir", ""},
+        {"--script", ""},
+        {"--scene", ""},
+        {"--seed", "99999999999999999999999"},
+        {"--screen", "99999999999x2"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());

@@ -101,12 +101,16 @@ TEST_F(AutomationSessionTest, SceneKeyValueAndLogQueries) {
 
 TEST_F(AutomationSessionTest, MalformedLinesAnswerErrorsAndTheRunGoesOn) {
     const char* bad[] = {
-        "not json",        "[1, 2]",          R"({"a": 1, "b": 2})", R"({"jump": true})",
-        R"({"tap": [1]})", R"({"step": -1})", R"({"key": "home"})",  R"({"screenshot": ""})"};
+        "not json", "[1, 2]", R"({"a": 1, "b": 2})", R"({"jump": true})", R"({"tap": [1]})",
+        R"({"step": -1})", R"({"key": "home"})", R"({"screenshot": ""})",
+        // Out of range: an int conversion would wrap, an unbounded run would never answer.
+        R"({"step": 1e12})", R"({"step": 601})", R"({"frames": 100000000})", R"({"frames": 1.5})",
+        R"({"frames": -3})", R"({"tap": [1e300, 0]})", R"({"swipe": ["A", 1e39, 0]})"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(Run(line).contains("error"));
     }
+    EXPECT_TRUE(host.journal.empty()) << "a refused command must not reach the program";
     std::istringstream in("{\"frames\": 1}\n\nnonsense\n{\"scene\": true}\n");
     std::ostringstream out;
     session.Run(in, out);
@@ -119,6 +123,30 @@ TEST_F(AutomationSessionTest, MalformedLinesAnswerErrorsAndTheRunGoesOn) {
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_TRUE(answers[1].contains("error"));
     EXPECT_TRUE(answers[2].contains("scene"));
+}
+
+TEST_F(AutomationSessionTest, DeepAndLongLinesAreRefusedWithoutRecursing) {
+    const std::string deep =
+        "{\"find\": " + std::string(30000, '[') + std::string(30000, ']') + "}";
+    EXPECT_EQ(Run(deep)["error"], "line nested too deep: a command has at most 8 levels");
+    const std::string longLine = "{\"find\": \"" + std::string(70000, 'x') + "\"}";
+    EXPECT_EQ(Run(longLine)["error"], "line too long: a command has at most 65536 bytes");
+    EXPECT_EQ(Run(R"({"step": 600})")["frames"], 36000);
+}
+
+TEST_F(AutomationSessionTest, AnswersStayValidUtf8WhateverTheStoredBytes) {
+    Prefs::SetString("name", "caf\xff\xfe");
+    (void)Log::TakeRecent();
+    LogWarning("folder /tmp/\xff");
+    std::istringstream in("{\"kv\": \"name\"}\n{\"log\": true}\n");
+    std::ostringstream out;
+    session.Run(in, out);
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(json::parse(line)["value"], "caf\xef\xbf\xbd\xef\xbf\xbd");
+    std::getline(lines, line);
+    EXPECT_EQ(json::parse(line)["log"][0]["text"], "folder /tmp/\xef\xbf\xbd");
 }
 
 }  // namespace
