@@ -68,16 +68,23 @@ check_files() {
     fail "no icon in share/icons/hicolor/scalable/apps"
 }
 
-# The hub, then Parking Order's first level, which reads Data0 from the data folder.
+# The hub, then Parking Order's first level, which reads Data0 from the data folder. "$@" goes
+# before the program: the environment it runs in, or a wrapper.
 run_headless() {
   mkdir -p "$work/elsewhere"
+  rm -f "$work/hub.png"
   printf '%s\n' '{"step": 7.5}' '{"scene": true}' "{\"screenshot\": \"$work/hub.png\"}" \
     '{"tap_object": "Canvas/Modes/ParkingOrderCard"}' '{"step": 1}' '{"scene": true}' \
     '{"find": "Zone0"}' '{"log": true}' >"$work/script.txt"
-  (cd "$work/elsewhere" && env -u COMPENDIUM_DATA_DIR COMPENDIUM_NO_SOURCE_DATA=1 \
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/bin/compendium" --headless \
-    --script "$work/script.txt" --data-dir "$work/save" >"$work/answers.txt" 2>"$work/stderr.txt") ||
+  (cd "$work/elsewhere" && "$@" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    "$prefix/bin/compendium" --headless --script "$work/script.txt" --data-dir "$work/save" \
+    >"$work/answers.txt" 2>"$work/stderr.txt") ||
     fail "the installed program failed: $(tail -1 "$work/stderr.txt")"
+}
+
+# Where the build's compiled-in source data is, to hide it behind an empty folder.
+source_data() {
+  echo "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_dir/CMakeCache.txt")/data"
 }
 
 # Line N of the answers holds TEXT.
@@ -101,6 +108,13 @@ check_answers() {
 
 install_tree
 check_files
-run_headless
+run_headless env -u COMPENDIUM_DATA_DIR COMPENDIUM_NO_SOURCE_DATA=1
 check_answers
+# Where unprivileged namespaces are allowed, once more with the source data really out of reach.
+if unshare -rm true 2>/dev/null; then
+  run_headless unshare -rm sh -c 'mount -t tmpfs none "$0" && exec "$@"' "$(source_data)" \
+    env -u COMPENDIUM_DATA_DIR -u COMPENDIUM_NO_SOURCE_DATA
+  check_answers
+  echo "check_install: also with $(source_data) hidden"
+fi
 echo "check_install: the installed program found its data and reached the hub and Parking Order"
