@@ -46,9 +46,13 @@ DataRootSearch CurrentSearch() {
 }
 
 // Nothing usable: the installed place, where the data should have been, so every later miss
-// names a real expectation.
+// names a real expectation; the source tree's path when even the program is unknown, never an
+// empty root that would read from the working folder.
 std::filesystem::path MissingRoot(const DataRootSearch& search) {
-    const std::filesystem::path expected = InstalledDataRoot(search.executable);
+    std::filesystem::path expected = InstalledDataRoot(search.executable);
+    if (expected.empty()) {
+        expected = COMPENDIUM_SOURCE_DATA_DIR;
+    }
     if (std::exchange(MissingRootWarningArmed(), false)) {
         LogWarning("no data folder found: not at " + expected.string() +
                    ", $COMPENDIUM_DATA_DIR unset" +
