@@ -31,6 +31,7 @@ check_depends() {
   for package in $(depended_packages "$deb"); do
     dpkg-query -W "$package" >/dev/null 2>&1 || apt-cache show "$package" >/dev/null 2>&1 ||
       fail "the package depends on $package, which this system does not know"
+    case "$package" in *-dev) fail "the package depends on the build package $package" ;; esac
   done
   for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 \
     libbullet3.24 libssl3 libsqlite3-0 fonts-dejavu-core; do
