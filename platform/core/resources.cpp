@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/data_root.h"
 #include "platform/core/log.h"
 #include "platform/core/text_file.h"
 
@@ -17,6 +18,48 @@ namespace {
 std::optional<std::filesystem::path>& ChosenRoot() {
     static std::optional<std::filesystem::path> root;
     return root;
+}
+
+// Armed until the first time no data folder is found, so the miss is told once, not per file.
+bool& MissingRootWarningArmed() {
+    static bool armed = true;
+    return armed;
+}
+
+std::optional<std::filesystem::path> EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(value);
+}
+
+// $COMPENDIUM_NO_SOURCE_DATA leaves the compiled-in source tree out, so a check of an installed
+// copy cannot pass by reading the tree it was built from.
+DataRootSearch CurrentSearch() {
+    static const std::filesystem::path executable = RunningExecutable();
+    DataRootSearch search{executable, EnvironmentPath("COMPENDIUM_DATA_DIR"), {}};
+    if (!EnvironmentPath("COMPENDIUM_NO_SOURCE_DATA")) {
+        search.sourceTree = COMPENDIUM_SOURCE_DATA_DIR;
+    }
+    return search;
+}
+
+// Nothing usable: the installed place, where the data should have been, so every later miss
+// names a real expectation; the source tree's path when even the program is unknown, never an
+// empty root that would read from the working folder.
+std::filesystem::path MissingRoot(const DataRootSearch& search) {
+    std::filesystem::path expected = InstalledDataRoot(search.executable);
+    if (expected.empty()) {
+        expected = COMPENDIUM_SOURCE_DATA_DIR;
+    }
+    if (std::exchange(MissingRootWarningArmed(), false)) {
+        LogWarning("no data folder found: not at " + expected.string() +
+                   ", $COMPENDIUM_DATA_DIR unset" +
+                   (search.sourceTree.empty() ? std::string(", source tree left out")
+                                              : ", no " + search.sourceTree.string()));
+    }
+    return expected;
 }
 
 // Only paths that stay inside the root are accepted.
@@ -54,11 +97,11 @@ std::filesystem::path Resources::Root() {
     if (const auto& root = ChosenRoot()) {
         return *root;
     }
-    if (const char* fromEnvironment = std::getenv("COMPENDIUM_DATA_DIR");
-        fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
+    const DataRootSearch search = CurrentSearch();
+    if (auto found = FindDataRoot(search)) {
+        return *std::move(found);
     }
-    return COMPENDIUM_SOURCE_DATA_DIR;
+    return MissingRoot(search);
 }
 
 void Resources::SetRoot(std::filesystem::path root) {
@@ -67,6 +110,7 @@ void Resources::SetRoot(std::filesystem::path root) {
 
 void Resources::ResetRootForTesting() {
     ChosenRoot().reset();
+    MissingRootWarningArmed() = true;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {

@@ -11,10 +11,12 @@ namespace platform {
 // "Data0" or "DM_Level/Level12".
 class Resources {
   public:
-    // The data folder: SetRoot's choice, else $COMPENDIUM_DATA_DIR, else the source tree's data/.
+    // The data folder: SetRoot's choice, else the installed data beside the program, else
+    // $COMPENDIUM_DATA_DIR, else the source tree's data/ (see FindDataRoot). When none is
+    // usable, one warning and the installed place.
     [[nodiscard]] static std::filesystem::path Root();
     static void SetRoot(std::filesystem::path root);
-    // Forgets SetRoot's choice.
+    // Forgets SetRoot's choice and re-arms the missing-folder warning.
     static void ResetRootForTesting();
 
     // The text of <root>/<path>.json, else <root>/<path>.txt, else <root>/<path>. nullopt when

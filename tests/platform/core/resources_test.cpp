@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/data_root.h"
 #include "platform/core/log.h"
 #include "platform/core/text_file.h"
 #include "tests/platform/core/temp_folder.h"
@@ -69,6 +70,21 @@ TEST_F(ResourcesTest, RootFallsBackToTheEnvironmentThenTheSourceTree) {
     EXPECT_EQ(Resources::LoadText("Notes"), "txt only");
     ::unsetenv("COMPENDIUM_DATA_DIR");
     EXPECT_EQ(Resources::Root(), std::filesystem::path(COMPENDIUM_SOURCE_DATA_DIR));
+}
+
+TEST_F(ResourcesTest, NoDataFolderIsToldOnceAndFindsNothing) {
+    Resources::ResetRootForTesting();
+    ::unsetenv("COMPENDIUM_DATA_DIR");
+    ::setenv("COMPENDIUM_NO_SOURCE_DATA", "1", 1);
+    LogCapture capture;
+    const std::filesystem::path expected = InstalledDataRoot(RunningExecutable());
+    EXPECT_EQ(Resources::Root(), expected);
+    EXPECT_EQ(Resources::LoadText("Data0"), std::nullopt);
+    EXPECT_FALSE(Resources::Exists("Data0"));
+    ::unsetenv("COMPENDIUM_NO_SOURCE_DATA");
+    EXPECT_EQ(Resources::Root(), std::filesystem::path(COMPENDIUM_SOURCE_DATA_DIR));
+    ASSERT_EQ(capture.CountOf(LogLevel::Warning), 1u);
+    EXPECT_NE(capture.lines()[0].text.find(expected.string()), std::string::npos);
 }
 
 }  // namespace
