@@ -104,10 +104,17 @@ bool FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        std::uintmax_t maxBytes) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         LogError("cannot read file (missing or not a regular file): " + path.string());
+        return std::nullopt;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size > maxBytes) {
+        LogError("refused to read " + path.string() + ": " + std::to_string(size) +
+                 " bytes, more than the " + std::to_string(maxBytes) + " allowed");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +15,11 @@ namespace platform {
 
 [[nodiscard]] bool FileExists(const std::filesystem::path& path);
 
-// The whole file; nullopt (and an error logged) when it is missing or cannot be read.
-[[nodiscard]] std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+// The whole file; nullopt (and an error logged) when it is missing, cannot be read, or is
+// larger than `maxBytes` (then nothing of it is read).
+[[nodiscard]] std::optional<std::string> ReadTextFile(
+    const std::filesystem::path& path,
+    std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
 // Replaces the file so that, even if the process or machine dies midway, it holds either the
 // old content or the new one: a temporary file in the same folder is written in full, flushed to

@@ -283,6 +283,32 @@ TEST_F(SaveLoadTest, UnreadableFilesResetCleanly) {
     }
 }
 
+// The reset says which part of the file was refused, in one short line, without walking it.
+TEST_F(SaveLoadTest, AResetNamesWhatWasRefused) {
+    const struct {
+        std::string text;
+        const char* detail;
+    } files[] = {
+        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 8 levels"},
+        {R"({"Coins": 4294967296})", "Coins holds 4294967296, not a value of its type"},
+        {R"({"Cash": -2147483649})", "Cash holds -2147483649, not a value of its type"},
+        {R"({"playerName": [[[["x"]]]]})", "playerName holds an array of 1 items"},
+        {"{\"playerName\": \"" + std::string(kSaveFileMaxBytes, 'x') + "\"}",
+         "bytes, more than the 1048576 allowed"},
+        {"[1, 2]", "not a JSON object"},
+    };
+    for (const auto& file : files) {
+        WriteFile(file.text);
+        LogCapture log;
+        Tarn_SaveLoad::ReloadProgress();
+        EXPECT_TRUE(log.Contains(file.detail)) << file.detail;
+        EXPECT_TRUE(log.Contains(kResetWarning));
+        for (const platform::LogLine& line : log.lines()) {
+            EXPECT_LT(line.text.size(), 400u);
+        }
+    }
+}
+
 TEST_F(SaveLoadTest, SaveInterruptedMidWriteLeavesThePreviousSaveLoadable) {
     SaveData first = shell_testing::FilledRecord();
     SaveData::Instance = std::make_shared<SaveData>(first);
