@@ -1,6 +1,5 @@
 #include "platform/core/bounded_json.h"
 
-#include <algorithm>
 #include <string>
 
 namespace platform {
@@ -59,17 +58,6 @@ JsonReadResult ReadBoundedJson(std::string_view text, JsonReadLimits limits) {
         result.problem = "not valid JSON: " + PrintableExcerpt(error.what(), 160);
     }
     return result;
-}
-
-std::string PrintableExcerpt(std::string_view text, std::size_t maxChars) {
-    const bool cut = text.size() > maxChars;
-    std::string out;
-    out.reserve(std::min(text.size(), maxChars) + 3);
-    for (std::size_t i = 0; i < text.size() && i < maxChars; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        out += byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '?';
-    }
-    return cut ? out + "..." : out;
 }
 
 std::string JsonExcerpt(const nlohmann::json& value) {

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/printable_excerpt.h"
+
 namespace platform {
 
 // What a reader of outside JSON accepts. Depth counts open arrays and objects: `[]` is 1.
@@ -26,10 +28,6 @@ struct JsonReadResult {
 // before the parser runs, so later walks of the value (copies, dump()) stay shallow. Never
 // throws.
 [[nodiscard]] JsonReadResult ReadBoundedJson(std::string_view text, JsonReadLimits limits = {});
-
-// At most `maxChars` of text, printable ASCII only (other bytes as '?'), with "..." when cut:
-// safe to put into a one-line diagnostic whatever the input held.
-[[nodiscard]] std::string PrintableExcerpt(std::string_view text, std::size_t maxChars = 48);
 
 // A short description of a value for a diagnostic: scalars as written (cut short), arrays and
 // objects by their size only, so a diagnostic never walks outside data.

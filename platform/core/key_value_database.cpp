@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/printable_excerpt.h"
 
 namespace platform {
 namespace {
@@ -39,34 +41,67 @@ bool RunFixedSql(sqlite3* db, const char* sql, std::string* firstValue, std::str
     return true;
 }
 
-std::optional<KeyValue> ReadValue(sqlite3_stmt* row) {
-    const int type = sqlite3_column_int(row, 1);
-    const int valueType = sqlite3_column_type(row, 2);
-    switch (static_cast<StoredType>(type)) {
-        case StoredType::Int:
-            if (valueType != SQLITE_INTEGER) {
-                return std::nullopt;
-            }
-            return KeyValue(sqlite3_column_int(row, 2));
-        case StoredType::Float:
-            // SQLite stores NaN as NULL.
-            if (valueType == SQLITE_NULL) {
-                return KeyValue(std::numeric_limits<float>::quiet_NaN());
-            }
-            if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) {
-                return std::nullopt;
-            }
-            return KeyValue(static_cast<float>(sqlite3_column_double(row, 2)));
-        case StoredType::String: {
-            if (valueType != SQLITE_TEXT) {
-                return std::nullopt;
-            }
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-            return KeyValue(
-                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
-        }
+// Foreign or damaged files may hold anything; values are range-checked before they narrow.
+constexpr int kMaxValueBytes = 1 << 20;
+
+std::optional<KeyValue> ReadInt(sqlite3_stmt* row, std::string& problem) {
+    if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+        problem = "an int that is not stored as an integer";
+        return std::nullopt;
     }
-    return std::nullopt;
+    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        problem = "the int " + std::to_string(number) + ", out of range";
+        return std::nullopt;
+    }
+    return KeyValue(static_cast<int>(number));
+}
+
+std::optional<KeyValue> ReadFloat(sqlite3_stmt* row, std::string& problem) {
+    const int valueType = sqlite3_column_type(row, 2);
+    if (valueType == SQLITE_NULL) {
+        return KeyValue(std::numeric_limits<float>::quiet_NaN());  // SQLite stores NaN as NULL
+    }
+    if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) {
+        problem = "a float that is not stored as a number";
+        return std::nullopt;
+    }
+    const double number = sqlite3_column_double(row, 2);
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max()) {
+        problem = "the float " + std::to_string(number) + ", out of range";
+        return std::nullopt;
+    }
+    return KeyValue(static_cast<float>(number));
+}
+
+std::optional<KeyValue> ReadString(sqlite3_stmt* row, std::string& problem) {
+    if (sqlite3_column_type(row, 2) != SQLITE_TEXT) {
+        problem = "a string that is not stored as text";
+        return std::nullopt;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+    const int bytes = sqlite3_column_bytes(row, 2);
+    if (bytes > kMaxValueBytes) {
+        problem = "a string of " + std::to_string(bytes) + " bytes, more than the " +
+                  std::to_string(kMaxValueBytes) + " allowed";
+        return std::nullopt;
+    }
+    return KeyValue(std::string(text != nullptr ? text : "", static_cast<std::size_t>(bytes)));
+}
+
+std::optional<KeyValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
+    // The type code is read in full so that 2^32 + 1 is not taken for type 1.
+    switch (sqlite3_column_int64(row, 1)) {
+        case static_cast<int>(StoredType::Int):
+            return ReadInt(row, problem);
+        case static_cast<int>(StoredType::Float):
+            return ReadFloat(row, problem);
+        case static_cast<int>(StoredType::String):
+            return ReadString(row, problem);
+        default:
+            problem = "an unknown type";
+            return std::nullopt;
+    }
 }
 
 bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values,
@@ -82,11 +117,16 @@ bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText != nullptr ? keyText : "",
                         static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        if (auto value = ReadValue(select)) {
+        std::string valueProblem;
+        auto value = key.size() <= static_cast<std::size_t>(kMaxValueBytes)
+                         ? ReadValue(select, valueProblem)
+                         : std::nullopt;
+        if (value) {
             values.insert_or_assign(std::move(key), std::move(*value));
         } else {
-            LogWarning("key-value store " + file.string() + ": skipping key \"" + key +
-                       "\" with an unknown type");
+            LogWarning("key-value store " + file.string() + ": skipping key \"" +
+                       PrintableExcerpt(key) + "\" holding " +
+                       (valueProblem.empty() ? "a key too long to use" : valueProblem));
         }
     }
     if (result != SQLITE_DONE) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,52 @@ TEST_F(KeyValueStoreTest, DeleteAllRemovesSavedKeysButNotLaterSets) {
     EXPECT_FALSE(store.HasKey("unsaved"));
     EXPECT_FALSE(store.HasKey("freshThenDeleted"));
     EXPECT_EQ(store.GetInt("fresh"), 10);
+}
+
+// Writes one row straight into the store's table, as a foreign or damaged file might hold it.
+void InsertRawRow(const std::filesystem::path& file, const std::string& key, sqlite3_int64 type,
+                  const std::string& valueSql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    const std::string sql =
+        "INSERT INTO key_values (key, type, value) VALUES (?1, ?2, " + valueSql + ")";
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_bind_blob(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 2, type);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+// Values no setter could have written are skipped with one warning each, never narrowed.
+TEST_F(KeyValueStoreTest, OutOfRangeStoredValuesAreSkippedByName) {
+    { KeyValueStore(file_).SetInt("kept", 7); }
+    const struct {
+        const char* key;
+        sqlite3_int64 type;
+        std::string valueSql;
+        const char* warning;
+    } rows[] = {
+        {"wide", 0, "4294967296", "\"wide\" holding the int 4294967296, out of range"},
+        {"low", 0, "-2147483649", "\"low\" holding the int -2147483649, out of range"},
+        {"typeWraps", 4294967296LL, "1", "\"typeWraps\" holding an unknown type"},
+        {"huge", 1, "1e300", "\"huge\" holding the float 1000000"},
+        {"long", 2, "printf('%.*c', 1048577, 'x')", "\"long\" holding a string of 1048577 bytes"},
+        {"bad\xff\nkey", 0, "'text'", "\"bad??key\" holding an int that is not stored"},
+    };
+    for (const auto& row : rows) {
+        InsertRawRow(file_, row.key, row.type, row.valueSql);
+    }
+    LogCapture capture;
+    KeyValueStore store(file_);
+    EXPECT_EQ(store.GetInt("kept"), 7);
+    EXPECT_EQ(capture.CountOf(LogLevel::Warning), std::size(rows));
+    for (const auto& row : rows) {
+        EXPECT_FALSE(store.HasKey(row.key)) << row.key;
+        EXPECT_TRUE(capture.Contains(row.warning)) << row.warning;
+    }
 }
 
 // Files that are not a store: each is logged, kept as "<name>.corrupt" and replaced by a
