@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/core/corrupt_copies.h"
 #include "platform/core/log.h"
 #include "platform/core/printable_excerpt.h"
 
@@ -136,19 +137,20 @@ bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values
     return result == SQLITE_DONE;
 }
 
-// Renames the file (and its write-ahead log) out of the way so that a fresh store can start.
+// Renames the file (and its write-ahead log) out of the way under a new time-stamped name, so
+// that a fresh store can start; only the newest few such copies are kept.
 bool MoveAside(const std::filesystem::path& file) {
     std::error_code error;
-    auto sibling = [&file](std::string_view suffix) {
-        std::filesystem::path path = file;
+    auto withSuffix = [](std::filesystem::path path, std::string_view suffix) {
         path += suffix;
         return path;
     };
-    std::filesystem::remove(sibling("-shm"), error);
-    if (std::filesystem::exists(sibling("-wal"), error)) {
-        std::filesystem::rename(sibling("-wal"), sibling(".corrupt-wal"), error);
+    std::filesystem::remove(withSuffix(file, "-shm"), error);
+    const std::filesystem::path copy = NextCorruptCopyPath(file);
+    if (std::filesystem::exists(withSuffix(file, "-wal"), error)) {
+        std::filesystem::rename(withSuffix(file, "-wal"), withSuffix(copy, "-wal"), error);
         if (error) {
-            std::filesystem::remove(sibling("-wal"), error);
+            std::filesystem::remove(withSuffix(file, "-wal"), error);
         }
     }
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
@@ -158,12 +160,13 @@ bool MoveAside(const std::filesystem::path& file) {
         LogError("key-value store path is a folder; leaving it alone: " + file.string());
         return false;
     }
-    std::filesystem::rename(file, sibling(".corrupt"), error);
+    std::filesystem::rename(file, copy, error);
     if (error) {
         LogError("cannot move the unusable key-value store aside: " + file.string() + ": " +
                  error.message());
         return false;
     }
+    PruneCorruptCopies(file);
     return true;
 }
 
@@ -220,7 +223,7 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
         values.clear();
         if (attempt == 0) {
             LogError("key-value store " + file.string() + " is unusable (" + problem +
-                     "); moving it aside to .corrupt and starting empty");
+                     "); moving it aside to a time-stamped .corrupt copy and starting empty");
             if (!MoveAside(file)) {
                 break;
             }

@@ -16,7 +16,8 @@ namespace platform {
 class KeyValueDatabase {
   public:
     // Opens (or creates) the file and reads every value into `values`. A file that cannot be
-    // used as a store is logged, moved aside to "<name>.corrupt" and replaced by an empty one.
+    // used as a store is logged, moved aside to a new time-stamped "<name>.corrupt-..." copy
+    // (see corrupt_copies.h) and replaced by an empty one.
     // Returns null, after logging, when not even a fresh file can be made.
     [[nodiscard]] static std::unique_ptr<KeyValueDatabase> Open(const std::filesystem::path& file,
                                                                 KeyValueMap& values);

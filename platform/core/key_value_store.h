@@ -17,9 +17,9 @@ class KeyValueDatabase;
 // some completed save, even if the process is killed. Never throws: problems are logged.
 class KeyValueStore {
   public:
-    // Opens or creates the file. A file that is not a usable store is moved aside to
-    // "<name>.corrupt" and the store starts empty; if no file can be made at all, the store
-    // still works, in memory only.
+    // Opens or creates the file. A file that is not a usable store is moved aside to a
+    // time-stamped "<name>.corrupt-..." copy (the newest few are kept) and the store starts
+    // empty; if no file can be made at all, the store still works, in memory only.
     explicit KeyValueStore(std::filesystem::path file);
     // Saves.
     ~KeyValueStore();

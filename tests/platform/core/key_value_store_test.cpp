@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/corrupt_copies.h"
 #include "platform/core/log.h"
 #include "platform/core/text_file.h"
 #include "tests/platform/core/temp_folder.h"
@@ -21,6 +24,24 @@ namespace {
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
     path += suffix;
     return path;
+}
+
+// The contents of every moved-aside copy of `file`, by file name.
+std::map<std::string, std::string> CorruptCopies(const std::filesystem::path& file) {
+    std::map<std::string, std::string> copies;
+    const std::string prefix = file.filename().string() + ".corrupt";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) {
+            copies[name] = ReadTextFile(entry.path()).value_or("<unreadable>");
+        }
+    }
+    return copies;
+}
+
+bool HoldsCopyOf(const std::map<std::string, std::string>& copies, const std::string& content) {
+    return std::any_of(copies.begin(), copies.end(),
+                       [&](const auto& copy) { return copy.second == content; });
 }
 
 class KeyValueStoreTest : public ::testing::Test {
@@ -218,7 +239,7 @@ TEST_F(KeyValueStoreTest, OutOfRangeStoredValuesAreSkippedByName) {
     }
 }
 
-// Files that are not a store: each is logged, kept as "<name>.corrupt" and replaced by a
+// Files that are not a store: each is logged, kept as a "<name>.corrupt-..." copy and replaced by a
 // working empty store.
 TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::string validDatabase;
@@ -250,7 +271,7 @@ TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
             EXPECT_TRUE(capture.Contains(file_.string()));
             EXPECT_TRUE(store.IsPersistent());
             EXPECT_FALSE(store.HasKey("key1"));
-            EXPECT_EQ(ReadTextFile(WithSuffix(file_, ".corrupt")), content);
+            EXPECT_TRUE(HoldsCopyOf(CorruptCopies(file_), content));
             store.SetInt("afterRecovery", 1);
         }
         LogCapture capture;
@@ -258,6 +279,29 @@ TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(capture.lines().empty());
         std::filesystem::remove(file_);
     }
+}
+
+// Each damage keeps its own copy, none overwritten, and only the newest few stay; a copy from
+// before time stamps counts as the oldest.
+TEST_F(KeyValueStoreTest, EachDamagedFileIsKeptApartAndOnlyTheNewestFewStay) {
+    ASSERT_TRUE(WriteTextFileAtomic(WithSuffix(file_, ".corrupt"), "legacy copy"));
+    std::vector<std::string> damages;
+    for (int i = 0; i < 5; ++i) {
+        damages.push_back("damaged store number " + std::to_string(i));
+        ASSERT_TRUE(WriteTextFileAtomic(file_, damages.back()));
+        LogCapture capture;
+        KeyValueStore store(file_);
+        ASSERT_TRUE(store.IsPersistent());
+        const auto copies = CorruptCopies(file_);
+        EXPECT_EQ(copies.size(), std::min<std::size_t>(i + 2, kKeptCorruptCopies)) << i;
+        EXPECT_TRUE(HoldsCopyOf(copies, damages.back())) << i;
+        EXPECT_EQ(capture.CountOf(LogLevel::Error), 1u);
+    }
+    const auto copies = CorruptCopies(file_);
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(HoldsCopyOf(copies, damages[i]), i + kKeptCorruptCopies >= damages.size()) << i;
+    }
+    EXPECT_FALSE(HoldsCopyOf(copies, "legacy copy"));
 }
 
 TEST_F(KeyValueStoreTest, WithoutAUsableFileItWorksInMemory) {
@@ -324,7 +368,7 @@ TEST_F(KeyValueStoreTest, KilledWriterLeavesTheLastCommittedSave) {
         EXPECT_EQ(store.GetString("counterText"), std::to_string(counter));
         EXPECT_EQ(store.GetFloat("half"), static_cast<float>(counter) / 2.f);
         EXPECT_EQ(store.GetInt("negated"), -counter);
-        EXPECT_FALSE(std::filesystem::exists(WithSuffix(file_, ".corrupt")));
+        EXPECT_TRUE(CorruptCopies(file_).empty());
         lastCounter = counter;
     }
 }
