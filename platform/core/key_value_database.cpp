@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -170,22 +171,65 @@ bool MoveAside(const std::filesystem::path& file) {
     return true;
 }
 
+// "file:" URI of `file` that opens it read-only without locks or shared memory; every byte
+// outside the unreserved set is percent-encoded so '?' or '#' in a folder name stay literal.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
-bool KeyValueDatabase::Connect(KeyValueMap& values, std::string& problem) {
-    const int result =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool KeyValueDatabase::OpenConnection(bool immutable, std::string& problem) {
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    const int result = immutable
+                           ? sqlite3_open_v2(ImmutableUri(file_).c_str(), &db_,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file_.c_str(), &db_,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
         problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    std::string journalMode;
+    return true;
+}
+
+bool KeyValueDatabase::Connect(KeyValueMap& values, std::string& problem) {
+    if (!OpenConnection(false, problem)) {
+        return false;
+    }
+    // SQLite opens a file it may not write read-only; such a store is read but never set up.
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    std::string ignored;
+    if (readOnly_ && !RunFixedSql(db_, "SELECT count(*) FROM sqlite_master", nullptr, ignored)) {
+        // In a read-only folder the log's shared-memory file cannot be made: read it as it is.
+        if (!OpenConnection(true, problem)) {
+            return false;
+        }
+    }
+    std::string journalMode = "wal";
     std::string check;
-    if (!RunFixedSql(db_, "PRAGMA journal_mode=WAL", &journalMode, problem) ||
-        !RunFixedSql(db_, "PRAGMA synchronous=FULL", nullptr, problem) ||
-        !RunFixedSql(db_, kCreateTable, nullptr, problem) ||
-        !RunFixedSql(db_, "PRAGMA quick_check", &check, problem)) {
+    if (!readOnly_ && (!RunFixedSql(db_, "PRAGMA journal_mode=WAL", &journalMode, problem) ||
+                       !RunFixedSql(db_, "PRAGMA synchronous=FULL", nullptr, problem) ||
+                       !RunFixedSql(db_, kCreateTable, nullptr, problem))) {
+        return false;
+    }
+    if (!RunFixedSql(db_, "PRAGMA quick_check", &check, problem)) {
         return false;
     }
     if (check != "ok") {
@@ -212,26 +256,36 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
     }
+    std::error_code error;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    constexpr std::string_view kInMemory =
+        "; the store works in memory only, nothing will be saved";
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::unique_ptr<KeyValueDatabase> database(new KeyValueDatabase());
         database->file_ = file;
         std::string problem;
         if (database->Connect(values, problem)) {
+            if (database->readOnly_) {
+                LogWarning("key-value store " + file.string() +
+                           " is read-only: changes are kept for this run only, not saved");
+            }
             return database;
         }
         database.reset();
         values.clear();
-        if (attempt == 0) {
-            LogError("key-value store " + file.string() + " is unusable (" + problem +
-                     "); moving it aside to a time-stamped .corrupt copy and starting empty");
-            if (!MoveAside(file)) {
-                break;
-            }
-        } else {
-            LogError("cannot create key-value store " + file.string() + " (" + problem + ")");
+        if (attempt > 0 || !existed) {
+            // One line for a store that cannot be made, such as one in a read-only folder.
+            LogError("cannot create key-value store " + file.string() + " (" + problem + ")" +
+                     std::string(kInMemory));
+            return nullptr;
+        }
+        LogError("key-value store " + file.string() + " is unusable (" + problem +
+                 "); moving it aside to a time-stamped .corrupt copy and starting empty");
+        if (!MoveAside(file)) {
+            break;
         }
     }
-    LogError("key-value store " + file.string() + " works in memory only; nothing will be saved");
+    LogError("key-value store " + file.string() + " was not moved aside" + std::string(kInMemory));
     return nullptr;
 }
 
@@ -298,6 +352,9 @@ bool KeyValueDatabase::Apply(bool removeAllFirst, const KeyValueChanges& changes
 }
 
 bool KeyValueDatabase::Commit(bool removeAllFirst, const KeyValueChanges& changes) {
+    if (readOnly_) {
+        return false;  // said once when opened; a line per save would bury the log
+    }
     if (!Execute(begin_)) {
         LogError("key-value store " + file_.string() +
                  ": cannot start saving: " + sqlite3_errmsg(db_));

@@ -53,6 +53,9 @@ class KeyValueStore {
     [[nodiscard]] bool HasUnsavedChanges() const noexcept;
     // False when no file could be opened and values live in memory only.
     [[nodiscard]] bool IsPersistent() const noexcept { return database_ != nullptr; }
+    // True when the file was read but may not be written: saves fail (without a log line each)
+    // and values set in this run live in memory only.
+    [[nodiscard]] bool IsReadOnly() const noexcept;
     [[nodiscard]] const std::filesystem::path& file() const noexcept { return file_; }
 
   private:

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -302,6 +305,68 @@ TEST_F(KeyValueStoreTest, EachDamagedFileIsKeptApartAndOnlyTheNewestFewStay) {
         EXPECT_EQ(HoldsCopyOf(copies, damages[i]), i + kKeptCorruptCopies >= damages.size()) << i;
     }
     EXPECT_FALSE(HoldsCopyOf(copies, "legacy copy"));
+}
+
+// Runs `check` in a child process without the rights of root (file modes bind root only when
+// it gives them up); the child exits 0 when `check` answers no failure.
+void ExpectInUnprivilegedChild(const std::function<std::string()>& check) {
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                std::fprintf(stderr, "cannot drop root rights");
+                std::_Exit(2);
+            }
+            const std::string failure = check();
+            std::fprintf(stderr, "%s", failure.c_str());
+            std::_Exit(failure.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
+
+// A store the player may read but not write (a read-only file, or one in a read-only folder):
+// its values are read, one line says so at start, and saves then fail without a line each
+// while the game goes on with the values it set.
+TEST_F(KeyValueStoreTest, AReadOnlyStoreIsReadAndSaysSoOnce) {
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "read-only file");
+        { KeyValueStore(file_).SetInt("kept", 102); }
+        namespace fs = std::filesystem;
+        fs::permissions(file_,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(folder_.path(), readOnlyFolder
+                                            ? fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::group_read | fs::perms::group_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec
+                                            : fs::perms::all);
+        ExpectInUnprivilegedChild([this]() -> std::string {
+            LogCapture capture;
+            {
+                KeyValueStore store(file_);
+                if (!store.IsReadOnly() || store.GetInt("kept") != 102) {
+                    return "the store was not read as read-only";
+                }
+                store.SetInt("kept", 5);
+                for (int i = 0; i < 3; ++i) {
+                    if (store.Save()) {
+                        return "a save succeeded";
+                    }
+                }
+                if (store.GetInt("kept") != 5) {
+                    return "the value set in this run was lost";
+                }
+            }
+            if (capture.lines().size() != 1 || !capture.Contains("is read-only")) {
+                return "expected one line, got " + std::to_string(capture.lines().size());
+            }
+            return {};
+        });
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+        LogCapture capture;
+        EXPECT_EQ(KeyValueStore(file_).GetInt("kept"), 102);
+        EXPECT_TRUE(CorruptCopies(file_).empty());
+        fs::remove(file_);
+    }
 }
 
 TEST_F(KeyValueStoreTest, WithoutAUsableFileItWorksInMemory) {
