@@ -1,12 +1,15 @@
 #include "platform/core/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -90,11 +93,72 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     static unsigned counter = 0;
     std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    temporary +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     return temporary;
+}
+
+// This process's temporaries being written now, so that a sweep spares them.
+struct WritesInFlight {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+WritesInFlight& InFlight() {
+    static WritesInFlight writes;
+    return writes;
+}
+
+// Lists a temporary under InFlight() for as long as it exists.
+class InFlightEntry {
+  public:
+    explicit InFlightEntry(const std::filesystem::path& temporary)
+        : name_(temporary.filename().string()) {
+        const std::lock_guard lock(InFlight().mutex);
+        InFlight().names.insert(name_);
+    }
+    ~InFlightEntry() {
+        const std::lock_guard lock(InFlight().mutex);
+        InFlight().names.erase(name_);
+    }
+    InFlightEntry(const InFlightEntry&) = delete;
+    InFlightEntry& operator=(const InFlightEntry&) = delete;
+
+  private:
+    std::string name_;
+};
+
+// The writer's pid of a name "<name>.tmp-<pid>-<n>", or 0 for any other name.
+pid_t WriterOfTemporary(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) {
+        return 0;
+    }
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 9 &&
+               std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) ||
+        !allDigits(rest.substr(dash + 1))) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool IsStaleTemporary(const std::string& name, pid_t writer) {
+    if (writer == ::getpid()) {
+        // Ours only when listed; otherwise an earlier process that had the same pid left it.
+        const std::lock_guard lock(InFlight().mutex);
+        return !InFlight().names.contains(name);
+    }
+    return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -139,6 +203,7 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view con
         LogError("cannot create temporary file for " + where + ": " + ErrnoText());
         return false;
     }
+    const InFlightEntry inFlight(temporary);
     const auto fail = [&temporary]() {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
@@ -165,6 +230,21 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view con
         folder = ".";
     }
     return SyncFolder(folder);
+}
+
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = WriterOfTemporary(name);
+        std::error_code ignored;
+        if (writer > 0 && entry.is_regular_file(ignored) && IsStaleTemporary(name, writer) &&
+            std::filesystem::remove(entry.path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool DeleteFile(const std::filesystem::path& path) {

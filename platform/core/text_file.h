@@ -29,6 +29,11 @@ namespace platform {
 // as it may not survive a power loss.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view content);
 
+// Removes the temporary files that WriteTextFileAtomic leaves in `folder` when a process dies
+// midway ("<name>.tmp-<pid>-<n>"), but only those of processes that are gone: another live
+// process's, and this one's while it writes, are left alone. Answers how many were removed.
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // True when a file was there and is now removed; false when there was none, or on an error
 // (logged).
 bool DeleteFile(const std::filesystem::path& path);
