@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <random>
@@ -64,6 +65,40 @@ std::int32_t LastAcknowledged(int ackPipe, std::int32_t last, long& count) {
     return last;
 }
 
+// Waits for one acknowledgement; false when the writer ended without one.
+bool AwaitAcknowledgement(int ackPipe, std::int32_t& last, long& count) {
+    std::int32_t n = 0;
+    if (::read(ackPipe, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) {
+        return false;
+    }
+    last = n;
+    ++count;
+    return true;
+}
+
+// Lets the writer live until a random moment: every fifth round in start-up (up to
+// `maxLifeMicroseconds`), the others inside a save: after one save, the next one is timed and
+// the kill comes at a random point of a save of that length.
+void AwaitTheMoment(int round, int ackPipe, std::mt19937& random, const Options& options,
+                    std::int32_t& last, long& count) {
+    if (round % 5 == 0) {
+        std::uniform_int_distribution<int> life(0, options.maxLifeMicroseconds);
+        ::usleep(static_cast<useconds_t>(life(random)));
+        return;
+    }
+    if (!AwaitAcknowledgement(ackPipe, last, count)) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    if (!AwaitAcknowledgement(ackPipe, last, count)) {
+        return;
+    }
+    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::uniform_int_distribution<long> within(0, static_cast<long>(saveTime.count()));
+    ::usleep(static_cast<useconds_t>(within(random)));
+}
+
 // The next start: what it finds must hold at least the last acknowledged save, and at most the
 // one in flight when the kill came (`newest` + 1). Answers the progress found.
 std::int32_t CheckNextStart(const Options& options, int round, std::int32_t acknowledged,
@@ -108,7 +143,6 @@ std::int32_t CheckNextStart(const Options& options, int round, std::int32_t ackn
 Report KillWritersAndCheck(const Options& options) {
     Report report;
     std::mt19937 random(options.seed);
-    std::uniform_int_distribution<int> life(0, options.maxLifeMicroseconds);
     std::filesystem::create_directories(options.folder);
     std::int32_t acknowledged = 0;
     std::int32_t found = 0;
@@ -124,11 +158,11 @@ Report KillWritersAndCheck(const Options& options) {
             Writer(options.folder, ack[1]);
         }
         ::close(ack[1]);
-        ::usleep(static_cast<useconds_t>(life(random)));
+        const long before = report.acknowledgedSaves;
+        AwaitTheMoment(round, ack[0], random, options, acknowledged, report.acknowledgedSaves);
         ::kill(writer, SIGKILL);
         int status = 0;
         ::waitpid(writer, &status, 0);
-        const long before = report.acknowledgedSaves;
         acknowledged = LastAcknowledged(ack[0], acknowledged, report.acknowledgedSaves);
         const bool anySaved = report.acknowledgedSaves > before;
         ::close(ack[0]);

@@ -11,8 +11,8 @@ struct Options {
     std::filesystem::path folder;  // the persistent-data folder the writers share; kept afterwards
     int kills = 300;
     std::uint32_t seed = 1;
-    // Each writer is killed at a random moment up to this long after it starts, so kills land in
-    // start-up and loading as well as in saves.
+    // Every fifth writer is killed at a random moment up to this long after it starts, so kills
+    // land in start-up and loading; the others at a random point inside a save.
     int maxLifeMicroseconds = 40000;
 };
 
@@ -21,7 +21,7 @@ struct Options {
 struct Report {
     int kills = 0;
     long acknowledgedSaves = 0;
-    int killsBeforeTheFirstSave = 0;
+    int killsBeforeTheFirstSave = 0;  // in start-up or loading
     int losses = 0;
     int staleTemporariesFound = 0;      // left by kills, seen before the next start
     int staleTemporariesRemaining = 0;  // still there after the next start
