@@ -161,6 +161,31 @@ bool IsStaleTemporary(const std::string& name, pid_t writer) {
     return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
+// Files that could not be written for want of rights: said once, until a write works again,
+// so that a read-only data folder gives one line rather than one per save.
+std::set<std::string>& UnwritableFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
+void ReportUnwritable(const std::filesystem::path& path) {
+    const int error = errno;
+    const bool lacksRights = error == EACCES || error == EROFS || error == EPERM;
+    if (lacksRights) {
+        const std::lock_guard lock(InFlight().mutex);
+        if (!UnwritableFiles().insert(path.string()).second) {
+            return;
+        }
+    }
+    LogError("cannot create temporary file for " + path.string() + ": " + std::strerror(error) +
+             (lacksRights ? "; later saves of it fail without a message until one works" : ""));
+}
+
+void NoteWritable(const std::filesystem::path& path) {
+    const std::lock_guard lock(InFlight().mutex);
+    UnwritableFiles().erase(path.string());
+}
+
 }  // namespace
 
 bool FileExists(const std::filesystem::path& path) {
@@ -200,9 +225,10 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view con
     const std::string where = path.string();
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.valid()) {
-        LogError("cannot create temporary file for " + where + ": " + ErrnoText());
+        ReportUnwritable(path);
         return false;
     }
+    NoteWritable(path);
     const InFlightEntry inFlight(temporary);
     const auto fail = [&temporary]() {
         std::error_code ignored;

@@ -26,7 +26,8 @@ namespace platform {
 // disk, renamed over the old one, and the folder is flushed. On any failure the temporary file
 // is removed, the old file is untouched, an error is logged and false is returned. Should only
 // the final folder flush fail, the new content is already in place but false is still returned,
-// as it may not survive a power loss.
+// as it may not survive a power loss. A folder that may not be written (no rights, read-only file
+// system) is logged once per file until a write of that file works again.
 bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view content);
 
 // Removes the temporary files that WriteTextFileAtomic leaves in `folder` when a process dies
