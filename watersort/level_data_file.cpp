@@ -22,7 +22,7 @@ using nlohmann::json;
 constexpr const char* kCategoryFields[] = {"Easy_levels", "normale_levels", "hard_levels"};
 
 // Field limits: the board shows at most kMaxLevelBottles bottles of kBottleCapacity layers.
-constexpr platform::JsonReadLimits kLevelDataLimits{16u << 20, 16};
+constexpr platform::JsonReadLimits kLevelDataLimits{kLevelDataMaxBytes, 16};
 
 // An integer field as int64, range-checked before narrowing; nullopt for anything else (and for
 // integers beyond int64, which no field can hold).
@@ -289,7 +289,8 @@ std::string WriteGameLevelSettings(const GameLevelSettings& settings) {
 }
 
 GameLevelSettings LoadGameLevelSettings() {
-    const std::optional<std::string> text = platform::Resources::LoadText(kLevelDataResource);
+    const std::optional<std::string> text =
+        platform::Resources::LoadText(kLevelDataResource, kLevelDataMaxBytes);
     if (!text) {
         platform::LogError("Water Sort level data " + std::string(kLevelDataResource) +
                            " not found: using the built-in levels");

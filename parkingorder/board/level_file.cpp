@@ -14,8 +14,8 @@ namespace {
 using nlohmann::json;
 using platform::JsonExcerpt;
 
-// A level is a few hundred bytes three levels deep; anything far beyond is not a level.
-constexpr platform::JsonReadLimits kLevelLimits{64u * 1024u, 8};
+// A level nests three levels deep; anything far beyond is not a level.
+constexpr platform::JsonReadLimits kLevelLimits{kLevelFileMaxBytes, 8};
 
 LevelReadResult Fail(std::string error) {
     return LevelReadResult{std::nullopt, std::move(error)};
