@@ -15,7 +15,8 @@ int LevelAfter(int level) {
 
 LevelReadResult LoadLevelResource(int level) {
     const std::string path = LevelResourcePath(level);
-    const auto text = level >= 0 ? platform::Resources::LoadText(path) : std::nullopt;
+    const auto text =
+        level >= 0 ? platform::Resources::LoadText(path, kLevelFileMaxBytes) : std::nullopt;
     if (!text) {
         return {std::nullopt, path + ": no such level file"};
     }

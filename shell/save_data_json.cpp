@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/bounded_json.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -281,16 +283,26 @@ std::string SaveDataToJson(const SaveData& r) {
     return out;
 }
 
-bool OverwriteSaveDataFromJson(std::string_view text, SaveData& record) {
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) {
-        return false;  // not JSON (the parser's "discarded" value), cut short, or not an object
+bool OverwriteSaveDataFromJson(std::string_view text, SaveData& record, std::string* problem) {
+    std::string ignored;
+    std::string& why = problem != nullptr ? *problem : ignored;
+    // The record nests three levels (object, list, entry); a little room beyond for older files.
+    const platform::JsonReadResult read =
+        platform::ReadBoundedJson(text, platform::JsonReadLimits{kSaveFileMaxBytes, 8});
+    const Json& json = read.value;
+    if (!read || !json.is_object()) {
+        why = !read ? read.problem : "not a JSON object";  // cut short, not JSON, or not a record
+        return false;
     }
     SaveData loaded = record;
     bool ok = true;
     const auto field = [&](const char* key, auto& out) {
         if (const auto found = json.find(key); ok && found != json.end()) {
             ok = Read(*found, out);
+            if (!ok) {
+                why = std::string(key) + " holds " + platform::JsonExcerpt(*found) +
+                      ", not a value of its type";
+            }
         }
     };
     field("playerName", loaded.playerName);

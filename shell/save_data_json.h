@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,10 @@
 // them, unknown keys are ignored. Text that is not a JSON object, or a known key holding a value
 // of the wrong type (a fraction or an out-of-range number for an int, an array of other than 20
 // flags for the task lists), makes the whole text malformed: false is returned and `record` is
-// left as it was.
-[[nodiscard]] bool OverwriteSaveDataFromJson(std::string_view text, SaveData& record);
+// left as it was. Text beyond kSaveFileMaxBytes or nested deeper than the record is refused
+// unparsed. When `problem` is given, it receives one line saying what was refused.
+[[nodiscard]] bool OverwriteSaveDataFromJson(std::string_view text, SaveData& record,
+                                             std::string* problem = nullptr);
+
+// A save file is a few kilobytes; this bounds what a reader of one takes in.
+inline constexpr std::size_t kSaveFileMaxBytes = 1u << 20;

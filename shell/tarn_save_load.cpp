@@ -43,8 +43,13 @@ void Tarn_SaveLoad::LoadProgress() {
         SaveProgress();
         return;
     }
-    const std::optional<std::string> text = platform::ReadTextFile(path);
-    if (!text || !OverwriteSaveDataFromJson(*text, *SaveData::Instance)) {
+    const std::optional<std::string> text = platform::ReadTextFile(path, kSaveFileMaxBytes);
+    std::string problem;
+    if (!text || !OverwriteSaveDataFromJson(*text, *SaveData::Instance, &problem)) {
+        if (!problem.empty()) {
+            // The detail for whoever looks; the warning that follows is the one players see.
+            platform::LogInfo("save file " + path.string() + " not used: " + problem);
+        }
         ResetProgress();
         return;
     }

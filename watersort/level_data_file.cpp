@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/bounded_json.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 
@@ -16,6 +20,67 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kCategoryFields[] = {"Easy_levels", "normale_levels", "hard_levels"};
+
+// Field limits: the board shows at most kMaxLevelBottles bottles of kBottleCapacity layers.
+constexpr platform::JsonReadLimits kLevelDataLimits{kLevelDataMaxBytes, 16};
+
+// An integer field as int64, range-checked before narrowing; nullopt for anything else (and for
+// integers beyond int64, which no field can hold).
+std::optional<std::int64_t> WholeNumber(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) {
+        return value.get<std::int64_t>();
+    }
+    return std::nullopt;
+}
+
+// Colours are read as doubles and checked against 0..1 before they become floats.
+bool ReadColours(const json& colours, Bottle& bottle, std::string& problem) {
+    for (int i = 0; i < kBottleCapacity; ++i) {
+        const json& c = colours[static_cast<size_t>(i)];
+        if (!c.is_array() || c.size() != 4 ||
+            !std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); })) {
+            problem = "colour " + std::to_string(i) + " must be [r, g, b, a] numbers";
+            return false;
+        }
+        float parts[4];
+        for (size_t p = 0; p < 4; ++p) {
+            const double v = c[p].get<double>();
+            if (!(v >= 0.0 && v <= 1.0)) {
+                problem = "colour " + std::to_string(i) + " component " + std::to_string(p) +
+                          " is " + platform::JsonExcerpt(c[p]) + ", outside 0..1";
+                return false;
+            }
+            parts[p] = static_cast<float>(v);
+        }
+        bottle.bottleColors[static_cast<size_t>(i)] = {parts[0], parts[1], parts[2], parts[3]};
+    }
+    return true;
+}
+
+// Layer counts outside 0..kBottleCapacity are clamped, with a warning quoting the value as
+// written.
+bool ReadLayerCount(const json& node, Bottle& bottle, std::string& problem, std::string& warning) {
+    const auto count = node.find("numberOfColorsInBottle");
+    if (count == node.end() || !count->is_number_integer()) {
+        problem = "numberOfColorsInBottle must be an integer";
+        return false;
+    }
+    const std::optional<std::int64_t> n = WholeNumber(*count);
+    bottle.numberOfColorsInBottle =
+        n ? static_cast<int>(std::clamp<std::int64_t>(*n, 0, kBottleCapacity)) : kBottleCapacity;
+    if (!n || *n != bottle.numberOfColorsInBottle) {
+        warning = "numberOfColorsInBottle " + platform::JsonExcerpt(*count) + " clamped to " +
+                  std::to_string(bottle.numberOfColorsInBottle);
+    }
+    return true;
+}
 
 // Reads one bottle; answers false with `problem` filled when it cannot be used.
 bool ReadBottle(const json& node, Bottle& bottle, std::string& problem, std::string& warning) {
@@ -31,27 +96,48 @@ bool ReadBottle(const json& node, Bottle& bottle, std::string& problem, std::str
         problem = "bottleColors must be an array of 4 colours";
         return false;
     }
-    for (int i = 0; i < kBottleCapacity; ++i) {
-        const json& c = (*colours)[i];
-        if (!c.is_array() || c.size() != 4 ||
-            !std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); })) {
-            problem = "colour " + std::to_string(i) + " must be [r, g, b, a] numbers";
-            return false;
-        }
-        bottle.bottleColors[i] = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                                  c[3].get<float>()};
-    }
-    const auto count = node.find("numberOfColorsInBottle");
-    if (count == node.end() || !count->is_number_integer()) {
-        problem = "numberOfColorsInBottle must be an integer";
+    return ReadColours(*colours, bottle, problem) && ReadLayerCount(node, bottle, problem, warning);
+}
+
+bool ReadBottles(const json& bottles, Level& level, std::string& problem,
+                 std::vector<std::string>& warnings) {
+    if (bottles.size() > static_cast<size_t>(kMaxLevelBottles)) {
+        problem = "numberOfBottlesOnlevel holds " + std::to_string(bottles.size()) +
+                  " bottles; the board shows at most " + std::to_string(kMaxLevelBottles);
         return false;
     }
-    const int n = count->get<int>();
-    bottle.numberOfColorsInBottle = std::clamp(n, 0, kBottleCapacity);
-    if (n != bottle.numberOfColorsInBottle) {
-        warning = "numberOfColorsInBottle " + std::to_string(n) + " clamped to " +
-                  std::to_string(bottle.numberOfColorsInBottle);
+    for (size_t i = 0; i < bottles.size(); ++i) {
+        Bottle bottle;
+        std::string bottleProblem, warning;
+        if (!ReadBottle(bottles[i], bottle, bottleProblem, warning)) {
+            problem = "bottle " + std::to_string(i + 1) + ": " + bottleProblem;
+            return false;
+        }
+        if (!warning.empty()) {
+            warnings.push_back("bottle " + std::to_string(i + 1) + ": " + warning);
+        }
+        level.numberOfBottlesOnlevel.push_back(std::move(bottle));
     }
+    return true;
+}
+
+// The bottles to fill cannot outnumber the bottles; checked on the value as written, so
+// 4294967297 is not taken for 1.
+bool ReadWinCount(const json& node, size_t bottleCount, Level& level, std::string& problem) {
+    const auto win = node.find("Numberofbottles_FilledToWin");
+    const std::optional<std::int64_t> n =
+        win != node.end() ? WholeNumber(*win) : std::optional<std::int64_t>();
+    if (!n || *n < 1) {
+        problem = "Numberofbottles_FilledToWin must be a positive integer" +
+                  (win != node.end() ? ", found " + platform::JsonExcerpt(*win) : std::string());
+        return false;
+    }
+    if (*n > static_cast<std::int64_t>(bottleCount)) {
+        problem = "Numberofbottles_FilledToWin " + std::to_string(*n) + " is more than the " +
+                  std::to_string(bottleCount) + " bottles of the level";
+        return false;
+    }
+    level.Numberofbottles_FilledToWin = static_cast<int>(*n);
     return true;
 }
 
@@ -64,30 +150,13 @@ bool ReadLevel(const json& node, Level& level, std::string& problem,
     if (auto it = node.find("level_name"); it != node.end() && it->is_string()) {
         level.level_name = it->get<std::string>();
     }
-    const auto win = node.find("Numberofbottles_FilledToWin");
-    if (win == node.end() || !win->is_number_integer() || win->get<int>() < 1) {
-        problem = "Numberofbottles_FilledToWin must be a positive integer";
-        return false;
-    }
-    level.Numberofbottles_FilledToWin = win->get<int>();
     const auto bottles = node.find("numberOfBottlesOnlevel");
     if (bottles == node.end() || !bottles->is_array() || bottles->empty()) {
         problem = "numberOfBottlesOnlevel must be a non-empty array";
         return false;
     }
-    for (size_t i = 0; i < bottles->size(); ++i) {
-        Bottle bottle;
-        std::string bottleProblem, warning;
-        if (!ReadBottle((*bottles)[i], bottle, bottleProblem, warning)) {
-            problem = "bottle " + std::to_string(i + 1) + ": " + bottleProblem;
-            return false;
-        }
-        if (!warning.empty()) {
-            warnings.push_back("bottle " + std::to_string(i + 1) + ": " + warning);
-        }
-        level.numberOfBottlesOnlevel.push_back(std::move(bottle));
-    }
-    return true;
+    return ReadBottles(*bottles, level, problem, warnings) &&
+           ReadWinCount(node, bottles->size(), level, problem);
 }
 
 Bottle MakeBottle(int index, const platform::Color& a, const platform::Color& b, int count) {
@@ -152,10 +221,11 @@ GameLevelSettings DefaultGameLevelSettings() {
 LevelDataReadResult ReadGameLevelSettings(std::string_view text) {
     LevelDataReadResult result;
     const GameLevelSettings fallback = DefaultGameLevelSettings();
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        result.problems.push_back(root.is_discarded() ? "level data is not valid JSON"
-                                                      : "level data is not a JSON object");
+    const platform::JsonReadResult read = platform::ReadBoundedJson(text, kLevelDataLimits);
+    const json& root = read.value;
+    if (!read || !root.is_object()) {
+        result.problems.push_back(!read ? "level data: " + read.problem
+                                        : std::string("level data is not a JSON object"));
         result.settings = fallback;
         result.usedFile = false;
         return result;
@@ -219,7 +289,8 @@ std::string WriteGameLevelSettings(const GameLevelSettings& settings) {
 }
 
 GameLevelSettings LoadGameLevelSettings() {
-    const std::optional<std::string> text = platform::Resources::LoadText(kLevelDataResource);
+    const std::optional<std::string> text =
+        platform::Resources::LoadText(kLevelDataResource, kLevelDataMaxBytes);
     if (!text) {
         platform::LogError("Water Sort level data " + std::string(kLevelDataResource) +
                            " not found: using the built-in levels");

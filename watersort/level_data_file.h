@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@ namespace watersort {
 
 // Resource path of the shipped level data: data/WaterSort/GameLevelSettings.json.
 inline constexpr std::string_view kLevelDataResource = "WaterSort/GameLevelSettings";
+// The shipped file is about 1.4 MB; a file far larger is refused unread.
+inline constexpr std::size_t kLevelDataMaxBytes = 16u << 20;
 
 struct LevelDataReadResult {
     GameLevelSettings settings;

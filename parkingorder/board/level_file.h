@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@ namespace parkingorder {
 
 // Zone indices stay below this: road pairs are keyed as 10 * i + j.
 inline constexpr int kMaxZones = 10;
+// A level is a few hundred bytes; a file far larger is refused unread.
+inline constexpr std::size_t kLevelFileMaxBytes = 64u * 1024u;
 
 // One element of a level file: the car that starts in the zone ("" or any non-colour name for
 // none) and the zones it is joined to, as written.

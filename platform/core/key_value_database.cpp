@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "platform/core/corrupt_copies.h"
 #include "platform/core/log.h"
+#include "platform/core/printable_excerpt.h"
 
 namespace platform {
 namespace {
@@ -39,34 +43,67 @@ bool RunFixedSql(sqlite3* db, const char* sql, std::string* firstValue, std::str
     return true;
 }
 
-std::optional<KeyValue> ReadValue(sqlite3_stmt* row) {
-    const int type = sqlite3_column_int(row, 1);
-    const int valueType = sqlite3_column_type(row, 2);
-    switch (static_cast<StoredType>(type)) {
-        case StoredType::Int:
-            if (valueType != SQLITE_INTEGER) {
-                return std::nullopt;
-            }
-            return KeyValue(sqlite3_column_int(row, 2));
-        case StoredType::Float:
-            // SQLite stores NaN as NULL.
-            if (valueType == SQLITE_NULL) {
-                return KeyValue(std::numeric_limits<float>::quiet_NaN());
-            }
-            if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) {
-                return std::nullopt;
-            }
-            return KeyValue(static_cast<float>(sqlite3_column_double(row, 2)));
-        case StoredType::String: {
-            if (valueType != SQLITE_TEXT) {
-                return std::nullopt;
-            }
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-            return KeyValue(
-                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
-        }
+// Foreign or damaged files may hold anything; values are range-checked before they narrow.
+constexpr int kMaxValueBytes = 1 << 20;
+
+std::optional<KeyValue> ReadInt(sqlite3_stmt* row, std::string& problem) {
+    if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+        problem = "an int that is not stored as an integer";
+        return std::nullopt;
     }
-    return std::nullopt;
+    const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+        problem = "the int " + std::to_string(number) + ", out of range";
+        return std::nullopt;
+    }
+    return KeyValue(static_cast<int>(number));
+}
+
+std::optional<KeyValue> ReadFloat(sqlite3_stmt* row, std::string& problem) {
+    const int valueType = sqlite3_column_type(row, 2);
+    if (valueType == SQLITE_NULL) {
+        return KeyValue(std::numeric_limits<float>::quiet_NaN());  // SQLite stores NaN as NULL
+    }
+    if (valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) {
+        problem = "a float that is not stored as a number";
+        return std::nullopt;
+    }
+    const double number = sqlite3_column_double(row, 2);
+    if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max()) {
+        problem = "the float " + std::to_string(number) + ", out of range";
+        return std::nullopt;
+    }
+    return KeyValue(static_cast<float>(number));
+}
+
+std::optional<KeyValue> ReadString(sqlite3_stmt* row, std::string& problem) {
+    if (sqlite3_column_type(row, 2) != SQLITE_TEXT) {
+        problem = "a string that is not stored as text";
+        return std::nullopt;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+    const int bytes = sqlite3_column_bytes(row, 2);
+    if (bytes > kMaxValueBytes) {
+        problem = "a string of " + std::to_string(bytes) + " bytes, more than the " +
+                  std::to_string(kMaxValueBytes) + " allowed";
+        return std::nullopt;
+    }
+    return KeyValue(std::string(text != nullptr ? text : "", static_cast<std::size_t>(bytes)));
+}
+
+std::optional<KeyValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
+    // The type code is read in full so that 2^32 + 1 is not taken for type 1.
+    switch (sqlite3_column_int64(row, 1)) {
+        case static_cast<int>(StoredType::Int):
+            return ReadInt(row, problem);
+        case static_cast<int>(StoredType::Float):
+            return ReadFloat(row, problem);
+        case static_cast<int>(StoredType::String):
+            return ReadString(row, problem);
+        default:
+            problem = "an unknown type";
+            return std::nullopt;
+    }
 }
 
 bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values,
@@ -82,11 +119,16 @@ bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(keyText != nullptr ? keyText : "",
                         static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        if (auto value = ReadValue(select)) {
+        std::string valueProblem;
+        auto value = key.size() <= static_cast<std::size_t>(kMaxValueBytes)
+                         ? ReadValue(select, valueProblem)
+                         : std::nullopt;
+        if (value) {
             values.insert_or_assign(std::move(key), std::move(*value));
         } else {
-            LogWarning("key-value store " + file.string() + ": skipping key \"" + key +
-                       "\" with an unknown type");
+            LogWarning("key-value store " + file.string() + ": skipping key \"" +
+                       PrintableExcerpt(key) + "\" holding " +
+                       (valueProblem.empty() ? "a key too long to use" : valueProblem));
         }
     }
     if (result != SQLITE_DONE) {
@@ -96,19 +138,20 @@ bool LoadAll(sqlite3* db, const std::filesystem::path& file, KeyValueMap& values
     return result == SQLITE_DONE;
 }
 
-// Renames the file (and its write-ahead log) out of the way so that a fresh store can start.
+// Renames the file (and its write-ahead log) out of the way under a new time-stamped name, so
+// that a fresh store can start; only the newest few such copies are kept.
 bool MoveAside(const std::filesystem::path& file) {
     std::error_code error;
-    auto sibling = [&file](std::string_view suffix) {
-        std::filesystem::path path = file;
+    auto withSuffix = [](std::filesystem::path path, std::string_view suffix) {
         path += suffix;
         return path;
     };
-    std::filesystem::remove(sibling("-shm"), error);
-    if (std::filesystem::exists(sibling("-wal"), error)) {
-        std::filesystem::rename(sibling("-wal"), sibling(".corrupt-wal"), error);
+    std::filesystem::remove(withSuffix(file, "-shm"), error);
+    const std::filesystem::path copy = NextCorruptCopyPath(file);
+    if (std::filesystem::exists(withSuffix(file, "-wal"), error)) {
+        std::filesystem::rename(withSuffix(file, "-wal"), withSuffix(copy, "-wal"), error);
         if (error) {
-            std::filesystem::remove(sibling("-wal"), error);
+            std::filesystem::remove(withSuffix(file, "-wal"), error);
         }
     }
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) {
@@ -118,31 +161,75 @@ bool MoveAside(const std::filesystem::path& file) {
         LogError("key-value store path is a folder; leaving it alone: " + file.string());
         return false;
     }
-    std::filesystem::rename(file, sibling(".corrupt"), error);
+    std::filesystem::rename(file, copy, error);
     if (error) {
         LogError("cannot move the unusable key-value store aside: " + file.string() + ": " +
                  error.message());
         return false;
     }
+    PruneCorruptCopies(file);
     return true;
+}
+
+// "file:" URI of `file` that opens it read-only without locks or shared memory; every byte
+// outside the unreserved set is percent-encoded so '?' or '#' in a folder name stay literal.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
 
-bool KeyValueDatabase::Connect(KeyValueMap& values, std::string& problem) {
-    const int result =
-        sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool KeyValueDatabase::OpenConnection(bool immutable, std::string& problem) {
+    if (db_ != nullptr) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    const int result = immutable
+                           ? sqlite3_open_v2(ImmutableUri(file_).c_str(), &db_,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                           : sqlite3_open_v2(file_.c_str(), &db_,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result != SQLITE_OK) {
         problem = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
-    std::string journalMode;
+    return true;
+}
+
+bool KeyValueDatabase::Connect(KeyValueMap& values, std::string& problem) {
+    if (!OpenConnection(false, problem)) {
+        return false;
+    }
+    // SQLite opens a file it may not write read-only; such a store is read but never set up.
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    std::string ignored;
+    if (readOnly_ && !RunFixedSql(db_, "SELECT count(*) FROM sqlite_master", nullptr, ignored)) {
+        // In a read-only folder the log's shared-memory file cannot be made: read it as it is.
+        if (!OpenConnection(true, problem)) {
+            return false;
+        }
+    }
+    std::string journalMode = "wal";
     std::string check;
-    if (!RunFixedSql(db_, "PRAGMA journal_mode=WAL", &journalMode, problem) ||
-        !RunFixedSql(db_, "PRAGMA synchronous=FULL", nullptr, problem) ||
-        !RunFixedSql(db_, kCreateTable, nullptr, problem) ||
-        !RunFixedSql(db_, "PRAGMA quick_check", &check, problem)) {
+    if (!readOnly_ && (!RunFixedSql(db_, "PRAGMA journal_mode=WAL", &journalMode, problem) ||
+                       !RunFixedSql(db_, "PRAGMA synchronous=FULL", nullptr, problem) ||
+                       !RunFixedSql(db_, kCreateTable, nullptr, problem))) {
+        return false;
+    }
+    if (!RunFixedSql(db_, "PRAGMA quick_check", &check, problem)) {
         return false;
     }
     if (check != "ok") {
@@ -169,26 +256,36 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
     }
+    std::error_code error;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    constexpr std::string_view kInMemory =
+        "; the store works in memory only, nothing will be saved";
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::unique_ptr<KeyValueDatabase> database(new KeyValueDatabase());
         database->file_ = file;
         std::string problem;
         if (database->Connect(values, problem)) {
+            if (database->readOnly_) {
+                LogWarning("key-value store " + file.string() +
+                           " is read-only: changes are kept for this run only, not saved");
+            }
             return database;
         }
         database.reset();
         values.clear();
-        if (attempt == 0) {
-            LogError("key-value store " + file.string() + " is unusable (" + problem +
-                     "); moving it aside to .corrupt and starting empty");
-            if (!MoveAside(file)) {
-                break;
-            }
-        } else {
-            LogError("cannot create key-value store " + file.string() + " (" + problem + ")");
+        if (attempt > 0 || !existed) {
+            // One line for a store that cannot be made, such as one in a read-only folder.
+            LogError("cannot create key-value store " + file.string() + " (" + problem + ")" +
+                     std::string(kInMemory));
+            return nullptr;
+        }
+        LogError("key-value store " + file.string() + " is unusable (" + problem +
+                 "); moving it aside to a time-stamped .corrupt copy and starting empty");
+        if (!MoveAside(file)) {
+            break;
         }
     }
-    LogError("key-value store " + file.string() + " works in memory only; nothing will be saved");
+    LogError("key-value store " + file.string() + " was not moved aside" + std::string(kInMemory));
     return nullptr;
 }
 
@@ -255,6 +352,9 @@ bool KeyValueDatabase::Apply(bool removeAllFirst, const KeyValueChanges& changes
 }
 
 bool KeyValueDatabase::Commit(bool removeAllFirst, const KeyValueChanges& changes) {
+    if (readOnly_) {
+        return false;  // said once when opened; a line per save would bury the log
+    }
     if (!Execute(begin_)) {
         LogError("key-value store " + file_.string() +
                  ": cannot start saving: " + sqlite3_errmsg(db_));

@@ -16,7 +16,8 @@ namespace platform {
 class KeyValueDatabase {
   public:
     // Opens (or creates) the file and reads every value into `values`. A file that cannot be
-    // used as a store is logged, moved aside to "<name>.corrupt" and replaced by an empty one.
+    // used as a store is logged, moved aside to a new time-stamped "<name>.corrupt-..." copy
+    // (see corrupt_copies.h) and replaced by an empty one.
     // Returns null, after logging, when not even a fresh file can be made.
     [[nodiscard]] static std::unique_ptr<KeyValueDatabase> Open(const std::filesystem::path& file,
                                                                 KeyValueMap& values);
@@ -26,10 +27,14 @@ class KeyValueDatabase {
 
     // Applies everything in one transaction: first removes every key when `removeAllFirst`, then
     // each change. On failure nothing is applied, the error is logged and false returned.
+    // A read-only file is read, reported once when opened, and then fails every commit quietly.
     bool Commit(bool removeAllFirst, const KeyValueChanges& changes);
+    [[nodiscard]] bool IsReadOnly() const noexcept { return readOnly_; }
 
   private:
     KeyValueDatabase() = default;
+    // Opens the connection (an immutable read-only one when asked), or fills `problem`.
+    bool OpenConnection(bool immutable, std::string& problem);
     // Opens the connection, reads every value and prepares the statements, or fills `problem`.
     bool Connect(KeyValueMap& values, std::string& problem);
     bool PrepareStatements();
@@ -44,6 +49,7 @@ class KeyValueDatabase {
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
+    bool readOnly_ = false;
 };
 
 }  // namespace platform

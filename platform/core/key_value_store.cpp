@@ -112,6 +112,10 @@ bool KeyValueStore::Save() {
     return true;
 }
 
+bool KeyValueStore::IsReadOnly() const noexcept {
+    return database_ != nullptr && database_->IsReadOnly();
+}
+
 bool KeyValueStore::HasUnsavedChanges() const noexcept {
     return pendingDeleteAll_ || !pending_.empty();
 }

@@ -17,9 +17,9 @@ class KeyValueDatabase;
 // some completed save, even if the process is killed. Never throws: problems are logged.
 class KeyValueStore {
   public:
-    // Opens or creates the file. A file that is not a usable store is moved aside to
-    // "<name>.corrupt" and the store starts empty; if no file can be made at all, the store
-    // still works, in memory only.
+    // Opens or creates the file. A file that is not a usable store is moved aside to a
+    // time-stamped "<name>.corrupt-..." copy (the newest few are kept) and the store starts
+    // empty; if no file can be made at all, the store still works, in memory only.
     explicit KeyValueStore(std::filesystem::path file);
     // Saves.
     ~KeyValueStore();
@@ -53,6 +53,9 @@ class KeyValueStore {
     [[nodiscard]] bool HasUnsavedChanges() const noexcept;
     // False when no file could be opened and values live in memory only.
     [[nodiscard]] bool IsPersistent() const noexcept { return database_ != nullptr; }
+    // True when the file was read but may not be written: saves fail (without a log line each)
+    // and values set in this run live in memory only.
+    [[nodiscard]] bool IsReadOnly() const noexcept;
     [[nodiscard]] const std::filesystem::path& file() const noexcept { return file_; }
 
   private:

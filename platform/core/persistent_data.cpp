@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/core/text_file.h"
 
 namespace platform {
 namespace {
@@ -40,12 +41,18 @@ std::filesystem::path DefaultFolder() {
     return fallback;
 }
 
-void CreateFolder(const std::filesystem::path& folder) {
+// Creates the folder, and clears out what saves cut short by a killed process left behind.
+void PrepareFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
         LogError("cannot create persistent-data folder " + folder.string() + ": " +
                  error.message());
+        return;
+    }
+    if (const std::size_t removed = RemoveStaleTemporaryFiles(folder); removed > 0) {
+        LogInfo("removed " + std::to_string(removed) +
+                " temporary files of interrupted saves from " + folder.string());
     }
 }
 
@@ -55,13 +62,13 @@ std::filesystem::path PersistentData::Folder() {
     auto& folder = ChosenFolder();
     if (!folder) {
         folder = DefaultFolder();
-        CreateFolder(*folder);
+        PrepareFolder(*folder);
     }
     return *folder;
 }
 
 void PersistentData::SetFolder(std::filesystem::path folder) {
-    CreateFolder(folder);
+    PrepareFolder(folder);
     ChosenFolder() = std::move(folder);
 }
 

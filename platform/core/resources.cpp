@@ -113,12 +113,13 @@ void Resources::ResetRootForTesting() {
     MissingRootWarningArmed() = true;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath,
+                                               std::uintmax_t maxBytes) {
     if (!IsAcceptable(resourcePath)) {
         return std::nullopt;
     }
     if (const auto file = Locate(resourcePath)) {
-        return ReadTextFile(*file);
+        return ReadTextFile(*file, maxBytes);
     }
     return std::nullopt;
 }

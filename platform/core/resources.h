@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +22,11 @@ class Resources {
     static void ResetRootForTesting();
 
     // The text of <root>/<path>.json, else <root>/<path>.txt, else <root>/<path>. nullopt when
-    // none exists, and also (with an error logged) for an absolute path or one with "..".
-    [[nodiscard]] static std::optional<std::string> LoadText(std::string_view resourcePath);
+    // none exists, and also (with an error logged) for an absolute path or one with "..", or a
+    // file larger than `maxBytes`.
+    [[nodiscard]] static std::optional<std::string> LoadText(
+        std::string_view resourcePath,
+        std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
     // Whether LoadText would find a file.
     [[nodiscard]] static bool Exists(std::string_view resourcePath);
 };

@@ -1,12 +1,15 @@
 #include "platform/core/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -90,11 +93,97 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     static unsigned counter = 0;
     std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    temporary +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     return temporary;
+}
+
+// This process's temporaries being written now, so that a sweep spares them.
+struct WritesInFlight {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+WritesInFlight& InFlight() {
+    static WritesInFlight writes;
+    return writes;
+}
+
+// Lists a temporary under InFlight() for as long as it exists.
+class InFlightEntry {
+  public:
+    explicit InFlightEntry(const std::filesystem::path& temporary)
+        : name_(temporary.filename().string()) {
+        const std::lock_guard lock(InFlight().mutex);
+        InFlight().names.insert(name_);
+    }
+    ~InFlightEntry() {
+        const std::lock_guard lock(InFlight().mutex);
+        InFlight().names.erase(name_);
+    }
+    InFlightEntry(const InFlightEntry&) = delete;
+    InFlightEntry& operator=(const InFlightEntry&) = delete;
+
+  private:
+    std::string name_;
+};
+
+// The writer's pid of a name "<name>.tmp-<pid>-<n>", or 0 for any other name.
+pid_t WriterOfTemporary(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) {
+        return 0;
+    }
+    const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = rest.find('-');
+    const auto allDigits = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 9 &&
+               std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) ||
+        !allDigits(rest.substr(dash + 1))) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool IsStaleTemporary(const std::string& name, pid_t writer) {
+    if (writer == ::getpid()) {
+        // Ours only when listed; otherwise an earlier process that had the same pid left it.
+        const std::lock_guard lock(InFlight().mutex);
+        return !InFlight().names.contains(name);
+    }
+    return ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+// Files that could not be written for want of rights: said once, until a write works again,
+// so that a read-only data folder gives one line rather than one per save.
+std::set<std::string>& UnwritableFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
+void ReportUnwritable(const std::filesystem::path& path) {
+    const int error = errno;
+    const bool lacksRights = error == EACCES || error == EROFS || error == EPERM;
+    if (lacksRights) {
+        const std::lock_guard lock(InFlight().mutex);
+        if (!UnwritableFiles().insert(path.string()).second) {
+            return;
+        }
+    }
+    LogError("cannot create temporary file for " + path.string() + ": " + std::strerror(error) +
+             (lacksRights ? "; later saves of it fail without a message until one works" : ""));
+}
+
+void NoteWritable(const std::filesystem::path& path) {
+    const std::lock_guard lock(InFlight().mutex);
+    UnwritableFiles().erase(path.string());
 }
 
 }  // namespace
@@ -104,10 +193,17 @@ bool FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path,
+                                        std::uintmax_t maxBytes) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         LogError("cannot read file (missing or not a regular file): " + path.string());
+        return std::nullopt;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+        !error && size > maxBytes) {
+        LogError("refused to read " + path.string() + ": " + std::to_string(size) +
+                 " bytes, more than the " + std::to_string(maxBytes) + " allowed");
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -129,9 +225,11 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view con
     const std::string where = path.string();
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.valid()) {
-        LogError("cannot create temporary file for " + where + ": " + ErrnoText());
+        ReportUnwritable(path);
         return false;
     }
+    NoteWritable(path);
+    const InFlightEntry inFlight(temporary);
     const auto fail = [&temporary]() {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
@@ -158,6 +256,21 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, std::string_view con
         folder = ".";
     }
     return SyncFolder(folder);
+}
+
+std::size_t RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const pid_t writer = WriterOfTemporary(name);
+        std::error_code ignored;
+        if (writer > 0 && entry.is_regular_file(ignored) && IsStaleTemporary(name, writer) &&
+            std::filesystem::remove(entry.path(), ignored)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool DeleteFile(const std::filesystem::path& path) {

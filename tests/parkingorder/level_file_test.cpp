@@ -48,8 +48,41 @@ INSTANTIATE_TEST_SUITE_P(
                       "exactly one empty zone, this one has 0"},
         MalformedCase{"TwoEmptyZones", R"([["", [1]], ["Purple", [0, 2]], ["Red", [1]]])",
                       "this one has 2 (zones 0, 1)"},
-        MalformedCase{"NoZones", "[]", "this one has 0"}),
+        MalformedCase{"NoZones", "[]", "this one has 0"},
+        MalformedCase{"UnknownCarBesideTheEmptyZone", R"([["", [1]], ["Purpel", [0]]])",
+                      "zone 1: unknown car name \"Purpel\""},
+        MalformedCase{"LinkBeyondSixtyFourBits", R"([["Blue", [18446744073709551615]], ["", [0]]])",
+                      "link 18446744073709551615 is outside"},
+        MalformedCase{
+            "ElementIsADeepArray", R"([[[[[1]]]], ["", [0]]])",
+            "zone 0: expected a two-item array [car, [links]], found an array of 1 items"},
+        MalformedCase{
+            "CarIsALongNumber",
+            R"([["", [1]], [123456789012345678901234567890123456789012345678901234567890, [0]]])",
+            "found 1.2345678901234567e+59"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Files that crashed or stalled a reader that recursed on its input or read it whole.
+TEST(LevelFile, HostileShapesAreRefusedWithoutWalkingThem) {
+    const std::string deep(1000, '[');
+    const struct {
+        std::string text;
+        const char* diagnostic;
+    } cases[] = {
+        {std::string(100000, '[') + std::string(100000, ']'), "refused: "},
+        {deep + std::string(1000, ']'), "nested deeper than 8 levels (at byte 8)"},
+        {deep, "nested deeper than"},
+        {"[[\"[[[[[[[[[[\", [1]], [\"\", [0]]]", "zone 0: unknown car name \"[[[[[[[[[[\""},
+        {"[[\"" + std::string(1 << 20, 'x') + "\", []], [\"\", [0]]]", "bytes of JSON"},
+        {"[[\"\xff\xfe\", [1]], [\"\", [0]]]", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        const LevelReadResult result = ReadLevelFile(c.text);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(c.diagnostic), std::string::npos) << result.error;
+        EXPECT_LT(result.error.size(), 240u) << "a diagnostic is one short line";
+    }
+}
 
 TEST(LevelFile, ReadsCarsLinksAndTheEmptyZone) {
     const LevelReadResult result =

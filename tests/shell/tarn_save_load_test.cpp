@@ -1,8 +1,11 @@
 #include "shell/tarn_save_load.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -281,6 +284,70 @@ TEST_F(SaveLoadTest, UnreadableFilesResetCleanly) {
         EXPECT_EQ(*SaveData::Instance, DefaultsAsSaved());
         EXPECT_EQ(log.CountOf(LogLevel::Warning), 0u);
     }
+}
+
+// The reset says which part of the file was refused, in one short line, without walking it.
+TEST_F(SaveLoadTest, AResetNamesWhatWasRefused) {
+    const struct {
+        std::string text;
+        const char* detail;
+    } files[] = {
+        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 8 levels"},
+        {R"({"Coins": 4294967296})", "Coins holds 4294967296, not a value of its type"},
+        {R"({"Cash": -2147483649})", "Cash holds -2147483649, not a value of its type"},
+        {R"({"playerName": [[[["x"]]]]})", "playerName holds an array of 1 items"},
+        {"{\"playerName\": \"" + std::string(kSaveFileMaxBytes, 'x') + "\"}",
+         "bytes, more than the 1048576 allowed"},
+        {"[1, 2]", "not a JSON object"},
+    };
+    for (const auto& file : files) {
+        WriteFile(file.text);
+        LogCapture log;
+        Tarn_SaveLoad::ReloadProgress();
+        EXPECT_TRUE(log.Contains(file.detail)) << file.detail;
+        EXPECT_TRUE(log.Contains(kResetWarning));
+        for (const platform::LogLine& line : log.lines()) {
+            EXPECT_LT(line.text.size(), 400u);
+        }
+    }
+}
+
+// A data folder the player may not write: the progress loads, the first failed save says why in
+// one line, later ones fail without a line, and the game keeps the values it set.
+TEST_F(SaveLoadTest, AReadOnlyFolderGivesOneLineNotOnePerSave) {
+    SaveData::Instance = std::make_shared<SaveData>(shell_testing::FilledRecord());
+    ASSERT_TRUE(Tarn_SaveLoad::SaveProgress());
+    const std::string saved = FileText();
+    namespace fs = std::filesystem;
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                        fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EXIT(
+        {
+            // File modes bind root only once it gives its rights up.
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                std::_Exit(2);
+            }
+            LogCapture log;
+            Tarn_SaveLoad::ReloadProgress();
+            const bool loaded = *SaveData::Instance == [] {
+                SaveData r = shell_testing::FilledRecord();
+                r.hashOfSaveData = SaveData::Instance->hashOfSaveData;
+                return r;
+            }();
+            bool anySaved = false;
+            for (int i = 0; i < 3; ++i) {
+                SaveData::Instance->Coins += 10;
+                anySaved = anySaved || Tarn_SaveLoad::SaveProgress();
+            }
+            const bool oneLine = log.lines().size() == 1 && log.Contains("Permission denied");
+            std::fprintf(stderr, "%s%s%s", loaded ? "" : "not loaded; ", anySaved ? "saved; " : "",
+                         oneLine ? "" : ("lines: " + std::to_string(log.lines().size())).c_str());
+            std::_Exit(loaded && !anySaved && oneLine ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    EXPECT_EQ(FileText(), saved);
 }
 
 TEST_F(SaveLoadTest, SaveInterruptedMidWriteLeavesThePreviousSaveLoadable) {

@@ -86,6 +86,83 @@ INSTANTIATE_TEST_SUITE_P(
                                  true, "clamped to 4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One Easy level built from a win count, a bottle count, one colour component and a layer count,
+// so each case below changes a single field of an otherwise good level.
+std::string EasyLevel(const std::string& win, int bottles, const std::string& component,
+                      const std::string& layers) {
+    std::string bottleList;
+    for (int i = 0; i < bottles; ++i) {
+        bottleList += std::string(i ? "," : "") + R"({"bottleColors": [[)" + component +
+                      R"(,0,0,1],[1,0,0,1],[1,0,0,1],[1,0,0,1]], "numberOfColorsInBottle": )" +
+                      layers + "}";
+    }
+    return R"({"Easy_levels": [{"Numberofbottles_FilledToWin": )" + win +
+           R"(, "numberOfBottlesOnlevel": [)" + bottleList + "]}]}";
+}
+
+struct RangeCase {
+    const char* name;
+    std::string json;
+    const char* problem;  // the whole first problem line, as logged
+};
+
+class LevelValueRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+// Values the board cannot show are refused with level and field, never narrowed into range.
+TEST_P(LevelValueRangeTest, IsReportedAsWrittenWithLevelAndField) {
+    const LevelDataReadResult read = ReadGameLevelSettings(GetParam().json);
+    ASSERT_FALSE(read.problems.empty());
+    EXPECT_EQ(read.problems.front(), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LevelValueRangeTest,
+    ::testing::Values(
+        RangeCase{"six_thousand_bottles", EasyLevel("2", 6000, "1", "4"),
+                  "Easy_levels level 1: numberOfBottlesOnlevel holds 6000 bottles; the board "
+                  "shows at most 14; using the built-in level"},
+        RangeCase{"fifteen_bottles", EasyLevel("2", 15, "1", "4"),
+                  "Easy_levels level 1: numberOfBottlesOnlevel holds 15 bottles; the board shows "
+                  "at most 14; using the built-in level"},
+        RangeCase{"win_count_wrapping_to_one", EasyLevel("4294967297", 3, "1", "4"),
+                  "Easy_levels level 1: Numberofbottles_FilledToWin 4294967297 is more than the "
+                  "3 bottles of the level; using the built-in level"},
+        RangeCase{"win_count_beyond_the_bottles", EasyLevel("4", 3, "1", "4"),
+                  "Easy_levels level 1: Numberofbottles_FilledToWin 4 is more than the 3 bottles "
+                  "of the level; using the built-in level"},
+        RangeCase{"win_count_as_a_fraction", EasyLevel("1e9", 3, "1", "4"),
+                  "Easy_levels level 1: Numberofbottles_FilledToWin must be a positive integer, "
+                  "found 1000000000.0; using the built-in level"},
+        RangeCase{"win_count_beyond_64_bits", EasyLevel("18446744073709551617", 3, "1", "4"),
+                  "Easy_levels level 1: Numberofbottles_FilledToWin must be a positive integer, "
+                  "found 1.8446744073709552e+19; using the built-in level"},
+        RangeCase{"colour_far_out", EasyLevel("1", 3, "1e300", "4"),
+                  "Easy_levels level 1: bottle 1: colour 0 component 0 is 1e+300, outside 0..1; "
+                  "using the built-in level"},
+        RangeCase{"colour_below_zero", EasyLevel("1", 3, "-0.01", "4"),
+                  "Easy_levels level 1: bottle 1: colour 0 component 0 is -0.01, outside 0..1; "
+                  "using the built-in level"},
+        RangeCase{"layer_count_below_int", EasyLevel("1", 3, "1", "-2147483649"),
+                  "Easy_levels level 1: bottle 1: numberOfColorsInBottle -2147483649 clamped to 0"},
+        RangeCase{"layer_count_beyond_64_bits", EasyLevel("1", 3, "1", "18446744073709551615"),
+                  "Easy_levels level 1: bottle 1: numberOfColorsInBottle 18446744073709551615 "
+                  "clamped to 4"},
+        RangeCase{"nested_too_deep",
+                  "{\"Easy_levels\": " + std::string(20, '[') + std::string(20, ']') + "}",
+                  "level data: refused: JSON nested deeper than 16 levels (at byte 31)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelDataFileTest, TheBoardsLimitsThemselvesAreAccepted) {
+    const LevelDataReadResult read = ReadGameLevelSettings(EasyLevel("14", 14, "0", "0"));
+    ASSERT_FALSE(read.settings.Easy_levels.empty());
+    const Level& level = read.settings.Easy_levels.front();
+    EXPECT_EQ(level.Numberofbottles_FilledToWin, 14);
+    EXPECT_EQ(level.numberOfBottlesOnlevel.size(), 14u);
+    for (const std::string& p : read.problems) {
+        EXPECT_EQ(p.find("Easy_levels"), std::string::npos) << p;
+    }
+}
+
 TEST(LevelDataFileTest, ABadLevelIsReplacedInPlaceSoLaterNumbersHold) {
     const std::string json = std::string(R"({"Easy_levels": [{"level_name": 3}, )") + kGoodLevel +
                              "], \"normale_levels\": [" + kGoodLevel + "], \"hard_levels\": [" +

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/corrupt_copies.h"
 #include "platform/core/log.h"
 #include "platform/core/text_file.h"
 #include "tests/platform/core/temp_folder.h"
@@ -20,6 +27,24 @@ namespace {
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
     path += suffix;
     return path;
+}
+
+// The contents of every moved-aside copy of `file`, by file name.
+std::map<std::string, std::string> CorruptCopies(const std::filesystem::path& file) {
+    std::map<std::string, std::string> copies;
+    const std::string prefix = file.filename().string() + ".corrupt";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) {
+            copies[name] = ReadTextFile(entry.path()).value_or("<unreadable>");
+        }
+    }
+    return copies;
+}
+
+bool HoldsCopyOf(const std::map<std::string, std::string>& copies, const std::string& content) {
+    return std::any_of(copies.begin(), copies.end(),
+                       [&](const auto& copy) { return copy.second == content; });
 }
 
 class KeyValueStoreTest : public ::testing::Test {
@@ -171,7 +196,53 @@ TEST_F(KeyValueStoreTest, DeleteAllRemovesSavedKeysButNotLaterSets) {
     EXPECT_EQ(store.GetInt("fresh"), 10);
 }
 
-// Files that are not a store: each is logged, kept as "<name>.corrupt" and replaced by a
+// Writes one row straight into the store's table, as a foreign or damaged file might hold it.
+void InsertRawRow(const std::filesystem::path& file, const std::string& key, sqlite3_int64 type,
+                  const std::string& valueSql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    const std::string sql =
+        "INSERT INTO key_values (key, type, value) VALUES (?1, ?2, " + valueSql + ")";
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_bind_blob(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 2, type);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+
+// Values no setter could have written are skipped with one warning each, never narrowed.
+TEST_F(KeyValueStoreTest, OutOfRangeStoredValuesAreSkippedByName) {
+    { KeyValueStore(file_).SetInt("kept", 7); }
+    const struct {
+        const char* key;
+        sqlite3_int64 type;
+        std::string valueSql;
+        const char* warning;
+    } rows[] = {
+        {"wide", 0, "4294967296", "\"wide\" holding the int 4294967296, out of range"},
+        {"low", 0, "-2147483649", "\"low\" holding the int -2147483649, out of range"},
+        {"typeWraps", 4294967296LL, "1", "\"typeWraps\" holding an unknown type"},
+        {"huge", 1, "1e300", "\"huge\" holding the float 1000000"},
+        {"long", 2, "printf('%.*c', 1048577, 'x')", "\"long\" holding a string of 1048577 bytes"},
+        {"bad\xff\nkey", 0, "'text'", "\"bad??key\" holding an int that is not stored"},
+    };
+    for (const auto& row : rows) {
+        InsertRawRow(file_, row.key, row.type, row.valueSql);
+    }
+    LogCapture capture;
+    KeyValueStore store(file_);
+    EXPECT_EQ(store.GetInt("kept"), 7);
+    EXPECT_EQ(capture.CountOf(LogLevel::Warning), std::size(rows));
+    for (const auto& row : rows) {
+        EXPECT_FALSE(store.HasKey(row.key)) << row.key;
+        EXPECT_TRUE(capture.Contains(row.warning)) << row.warning;
+    }
+}
+
+// Files that are not a store: each is logged, kept as a "<name>.corrupt-..." copy and replaced by a
 // working empty store.
 TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::string validDatabase;
@@ -203,13 +274,98 @@ TEST_F(KeyValueStoreTest, UnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
             EXPECT_TRUE(capture.Contains(file_.string()));
             EXPECT_TRUE(store.IsPersistent());
             EXPECT_FALSE(store.HasKey("key1"));
-            EXPECT_EQ(ReadTextFile(WithSuffix(file_, ".corrupt")), content);
+            EXPECT_TRUE(HoldsCopyOf(CorruptCopies(file_), content));
             store.SetInt("afterRecovery", 1);
         }
         LogCapture capture;
         EXPECT_EQ(KeyValueStore(file_).GetInt("afterRecovery"), 1);
         EXPECT_TRUE(capture.lines().empty());
         std::filesystem::remove(file_);
+    }
+}
+
+// Each damage keeps its own copy, none overwritten, and only the newest few stay; a copy from
+// before time stamps counts as the oldest.
+TEST_F(KeyValueStoreTest, EachDamagedFileIsKeptApartAndOnlyTheNewestFewStay) {
+    ASSERT_TRUE(WriteTextFileAtomic(WithSuffix(file_, ".corrupt"), "legacy copy"));
+    std::vector<std::string> damages;
+    for (int i = 0; i < 5; ++i) {
+        damages.push_back("damaged store number " + std::to_string(i));
+        ASSERT_TRUE(WriteTextFileAtomic(file_, damages.back()));
+        LogCapture capture;
+        KeyValueStore store(file_);
+        ASSERT_TRUE(store.IsPersistent());
+        const auto copies = CorruptCopies(file_);
+        EXPECT_EQ(copies.size(), std::min<std::size_t>(i + 2, kKeptCorruptCopies)) << i;
+        EXPECT_TRUE(HoldsCopyOf(copies, damages.back())) << i;
+        EXPECT_EQ(capture.CountOf(LogLevel::Error), 1u);
+    }
+    const auto copies = CorruptCopies(file_);
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        EXPECT_EQ(HoldsCopyOf(copies, damages[i]), i + kKeptCorruptCopies >= damages.size()) << i;
+    }
+    EXPECT_FALSE(HoldsCopyOf(copies, "legacy copy"));
+}
+
+// Runs `check` in a child process without the rights of root (file modes bind root only when
+// it gives them up); the child exits 0 when `check` answers no failure.
+void ExpectInUnprivilegedChild(const std::function<std::string()>& check) {
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                std::fprintf(stderr, "cannot drop root rights");
+                std::_Exit(2);
+            }
+            const std::string failure = check();
+            std::fprintf(stderr, "%s", failure.c_str());
+            std::_Exit(failure.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
+
+// A store the player may read but not write (a read-only file, or one in a read-only folder):
+// its values are read, one line says so at start, and saves then fail without a line each
+// while the game goes on with the values it set.
+TEST_F(KeyValueStoreTest, AReadOnlyStoreIsReadAndSaysSoOnce) {
+    for (const bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "read-only file");
+        { KeyValueStore(file_).SetInt("kept", 102); }
+        namespace fs = std::filesystem;
+        fs::permissions(file_,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(folder_.path(), readOnlyFolder
+                                            ? fs::perms::owner_read | fs::perms::owner_exec |
+                                                  fs::perms::group_read | fs::perms::group_exec |
+                                                  fs::perms::others_read | fs::perms::others_exec
+                                            : fs::perms::all);
+        ExpectInUnprivilegedChild([this]() -> std::string {
+            LogCapture capture;
+            {
+                KeyValueStore store(file_);
+                if (!store.IsReadOnly() || store.GetInt("kept") != 102) {
+                    return "the store was not read as read-only";
+                }
+                store.SetInt("kept", 5);
+                for (int i = 0; i < 3; ++i) {
+                    if (store.Save()) {
+                        return "a save succeeded";
+                    }
+                }
+                if (store.GetInt("kept") != 5) {
+                    return "the value set in this run was lost";
+                }
+            }
+            if (capture.lines().size() != 1 || !capture.Contains("is read-only")) {
+                return "expected one line, got " + std::to_string(capture.lines().size());
+            }
+            return {};
+        });
+        fs::permissions(folder_.path(), fs::perms::owner_all);
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+        LogCapture capture;
+        EXPECT_EQ(KeyValueStore(file_).GetInt("kept"), 102);
+        EXPECT_TRUE(CorruptCopies(file_).empty());
+        fs::remove(file_);
     }
 }
 
@@ -277,7 +433,7 @@ TEST_F(KeyValueStoreTest, KilledWriterLeavesTheLastCommittedSave) {
         EXPECT_EQ(store.GetString("counterText"), std::to_string(counter));
         EXPECT_EQ(store.GetFloat("half"), static_cast<float>(counter) / 2.f);
         EXPECT_EQ(store.GetInt("negated"), -counter);
-        EXPECT_FALSE(std::filesystem::exists(WithSuffix(file_, ".corrupt")));
+        EXPECT_TRUE(CorruptCopies(file_).empty());
         lastCounter = counter;
     }
 }

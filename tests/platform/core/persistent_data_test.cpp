@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/core/log.h"
 #include "tests/platform/core/temp_folder.h"
 
 namespace platform {
@@ -73,6 +75,28 @@ TEST_F(PersistentDataTest, SetFolderCreatesItAndPathOfPointsInside) {
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(PersistentData::Folder(), folder);
     EXPECT_EQ(PersistentData::PathOf("prefs.sqlite"), folder / "prefs.sqlite");
+}
+
+// The next start after a save killed midway leaves no temporary behind, however the folder is
+// found. Pid 2^22 + 1 lies above any pid Linux hands out, so no process has it.
+TEST_F(PersistentDataTest, TheFirstUseClearsTemporariesOfInterruptedSaves) {
+    const auto stale = [](const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        const auto file = folder / "SavedGame.json.tmp-4194305-7";
+        std::ofstream(file) << "{\"Coins\": 1";
+        return file;
+    };
+    const auto byOption = stale(temp_ / "chosen");
+    LogCapture capture;
+    PersistentData::SetFolder(temp_ / "chosen");
+    EXPECT_FALSE(std::filesystem::exists(byOption));
+    EXPECT_TRUE(capture.Contains("removed 1 temporary files of interrupted saves"));
+
+    const auto byDefault = stale(temp_ / "xdg" / "compendium");
+    ScopedEnvironment xdg("XDG_DATA_HOME", (temp_ / "xdg").c_str());
+    PersistentData::ResetFolderForTesting();
+    EXPECT_EQ(PersistentData::Folder(), temp_ / "xdg" / "compendium");
+    EXPECT_FALSE(std::filesystem::exists(byDefault));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/core/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -96,6 +98,57 @@ TEST_F(TextFileTest, DeleteReportsWhetherAFileWasRemoved) {
     LogCapture capture;
     EXPECT_FALSE(DeleteFile(file));
     EXPECT_TRUE(capture.lines().empty());
+}
+
+// A pid that no process has: a child that has exited and been reaped.
+pid_t PidOfAGoneProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// Only temporaries of writers that are gone go; a live writer's, a busy one of this process and
+// files merely named alike stay.
+TEST_F(TextFileTest, StaleTemporariesOfInterruptedSavesAreRemoved) {
+    const std::string gone = std::to_string(PidOfAGoneProcess());
+    const std::string live = std::to_string(::getppid());
+    const std::string own = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } files[] = {
+        {"SavedGame.json.tmp-" + gone + "-3", true},
+        {"prefs.json.tmp-" + gone + "-12", true},
+        {"SavedGame.json.tmp-" + own + "-999999", true},  // an earlier process with our pid
+        {"SavedGame.json.tmp-" + live + "-1", false},
+        {"SavedGame.json", false},
+        {"SavedGame.json.tmp-" + gone, false},
+        {"SavedGame.json.tmp-" + gone + "-x", false},
+        {"notes.tmp-abc-1", false},
+        {".tmp-" + gone + "-1", false},
+    };
+    for (const auto& file : files) {
+        std::ofstream(folder_ / file.name) << "partial";
+    }
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder_.path()), 3u);
+    for (const auto& file : files) {
+        EXPECT_EQ(std::filesystem::exists(folder_ / file.name), !file.removed) << file.name;
+    }
+}
+
+TEST_F(TextFileTest, ASweepDuringAWriteSparesThatWritesTemporary) {
+    std::size_t sweptMidway = 99;
+    SetAtomicWriteFaultForTesting([&](std::size_t) {
+        sweptMidway = RemoveStaleTemporaryFiles(folder_.path());
+        return false;
+    });
+    EXPECT_TRUE(WriteTextFileAtomic(folder_ / "SavedGame.json", std::string(10000, 'x')));
+    EXPECT_EQ(sweptMidway, 0u);
+    EXPECT_EQ(FileNamesIn(folder_.path()), std::vector<std::string>{"SavedGame.json"});
 }
 
 }  // namespace
