@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/app/termination.h"
+#include "platform/core/bounded_json.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -75,20 +76,6 @@ std::optional<int> FramesAskedFor(const std::string& name, const json& arg) {
     return static_cast<int>(frames);
 }
 
-// Parses one line without descending deeper than kMaxLineDepth: the parser is iterative, and
-// values below the limit are dropped as they are read.
-json ParseLine(const std::string& line, bool& tooDeep) {
-    tooDeep = false;
-    const json::parser_callback_t limitDepth = [&tooDeep](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxLineDepth) {
-            tooDeep = true;
-            return false;
-        }
-        return true;
-    };
-    return json::parse(line, limitDepth, false);
-}
-
 }  // namespace
 
 void AutomationSession::Run(std::istream& in, std::ostream& out) {
@@ -104,17 +91,12 @@ void AutomationSession::Run(std::istream& in, std::ostream& out) {
 }
 
 json AutomationSession::Execute(const std::string& line) {
-    if (line.size() > kMaxLineBytes) {
-        return Error("line too long: a command has at most " + std::to_string(kMaxLineBytes) +
-                     " bytes");
+    const JsonReadResult read = ReadBoundedJson(line, {kMaxLineBytes, kMaxLineDepth});
+    if (!read) {
+        return Error("not a command: " + read.problem);
     }
-    bool tooDeep = false;
-    json command = ParseLine(line, tooDeep);
-    if (tooDeep) {
-        return Error("line nested too deep: a command has at most " +
-                     std::to_string(kMaxLineDepth) + " levels");
-    }
-    if (command.is_discarded() || !command.is_object() || command.size() != 1) {
+    const json& command = read.value;
+    if (!command.is_object() || command.size() != 1) {
         return Error("not a command: each line must be a JSON object with one key");
     }
     return Dispatch(command);

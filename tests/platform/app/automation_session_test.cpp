@@ -128,9 +128,11 @@ TEST_F(AutomationSessionTest, MalformedLinesAnswerErrorsAndTheRunGoesOn) {
 TEST_F(AutomationSessionTest, DeepAndLongLinesAreRefusedWithoutRecursing) {
     const std::string deep =
         "{\"find\": " + std::string(30000, '[') + std::string(30000, ']') + "}";
-    EXPECT_EQ(Run(deep)["error"], "line nested too deep: a command has at most 8 levels");
+    EXPECT_EQ(Run(deep)["error"],
+              "not a command: refused: JSON nested deeper than 8 levels (at byte 16)");
     const std::string longLine = "{\"find\": \"" + std::string(70000, 'x') + "\"}";
-    EXPECT_EQ(Run(longLine)["error"], "line too long: a command has at most 65536 bytes");
+    EXPECT_EQ(Run(longLine)["error"],
+              "not a command: refused: 70012 bytes of JSON, more than the 65536 allowed");
     EXPECT_EQ(Run(R"({"step": 600})")["frames"], 36000);
 }
 
