@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,82 @@ TEST(IncludeLayersTest, NoLibraryFolderIncludesOneThatIncludesItBack) {
     const Tree tree = ReadTree();
     ASSERT_TRUE(tree.units.contains("shell/progress"));  // the tree was read
     EXPECT_EQ(Cycles(tree.units), std::vector<std::string>{});
+}
+
+// --- build order ---
+
+// The words of the first "<opening> ... )" in a CMake file, e.g. the folders of a list.
+std::vector<std::string> ListedWords(const fs::path& cmakeFile, const std::string& opening) {
+    std::ifstream in(cmakeFile);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> words;
+    const size_t start = text.find(opening);
+    if (start == std::string::npos) {
+        return words;
+    }
+    const size_t end = text.find(')', start);
+    std::istringstream list(text.substr(start + opening.size(), end - start - opening.size()));
+    for (std::string word; list >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The library folders in the order the build adds them, platform's layers in its place.
+std::vector<std::string> BuildOrder() {
+    std::vector<std::string> order;
+    for (const std::string& folder :
+         ListedWords(kRoot / "CMakeLists.txt", "set(COMPENDIUM_SUBSYSTEMS")) {
+        if (folder != "platform") {
+            order.push_back(folder);
+            continue;
+        }
+        for (const std::string& layer :
+             ListedWords(kRoot / "platform/CMakeLists.txt", "foreach(layer")) {
+            order.push_back("platform/" + layer);
+        }
+    }
+    return order;
+}
+
+// Index in the build order of the longest listed folder holding unit; folders a listed one adds
+// itself (parkingorder/board) share its place.
+std::optional<size_t> PlaceOf(const std::vector<std::string>& order, const std::string& unit) {
+    std::optional<size_t> place;
+    size_t matched = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const std::string& folder = order[i];
+        const bool holds = unit == folder || unit.starts_with(folder + "/");
+        if (holds && folder.size() > matched) {
+            place = i;
+            matched = folder.size();
+        }
+    }
+    return place;
+}
+
+// The build lists folders as they come, so a library may use only those listed before it: a
+// tween may not reach into the renderer, nor the services into the shell.
+TEST(IncludeLayersTest, EveryLibraryUsesOnlyThoseListedBeforeIt) {
+    const std::vector<std::string> order = BuildOrder();
+    const auto tween = PlaceOf(order, "platform/tween");
+    const auto render = PlaceOf(order, "platform/render");
+    ASSERT_TRUE(tween && render && *tween < *render) << "the build's lists were not read";
+    std::vector<std::string> faults;
+    for (const auto& [unit, used] : ReadTree().units) {
+        const auto place = PlaceOf(order, unit);
+        if (!place) {
+            faults.push_back(unit + " is not in the build's lists");
+            continue;
+        }
+        for (const std::string& target : used) {
+            const auto targetPlace = PlaceOf(order, target);
+            if (!targetPlace || *targetPlace > *place) {
+                faults.push_back(unit + " -> " + target + " (listed later)");
+            }
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST(IncludeLayersTest, OnlyTheEngineLayerIncludesSystemLibraries) {
