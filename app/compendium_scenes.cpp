@@ -6,7 +6,7 @@
 #include "platform/consent/consent_simulation.h"
 #include "platform/scene/engine.h"
 #include "services/open_url.h"
-#include "shell/shell_scenes.h"
+#include "shell/assembly/shell_scenes.h"
 #include "watersort/register_scenes.h"
 
 namespace compendium {

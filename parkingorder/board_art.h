@@ -3,7 +3,7 @@
 #include <string>
 
 #include "parkingorder/board/zone.h"
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/scene/engine.h"
 
 namespace parkingorder {

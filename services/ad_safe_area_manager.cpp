@@ -2,30 +2,12 @@
 
 #include "platform/scene/engine.h"
 
-AdSafeAreaManager::~AdSafeAreaManager() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
-
-void AdSafeAreaManager::OnCreate() {
-    if (Instance && Instance != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine().DontDestroyOnLoad(gameObject());
+void AdSafeAreaManager::OnSingletonCreate() {
     Sims = {AdSafeArea::SimDevice::None, AdSafeArea::SimDevice::AdSpace_Bottom,
             AdSafeArea::SimDevice::AdSpace_Top};
     ToggleSafeArea();
     if (platform::SceneObject* ui = adSpaceUI.get()) {
         ui->SetActive(true);
-    }
-}
-
-void AdSafeAreaManager::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
     }
 }
 

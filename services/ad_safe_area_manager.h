@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 #include "services/ad_safe_area.h"
 
 // Chooses the banner band for every AdSafeArea: Sims[SimIdx], by default the bottom band.
 // Persistent; a later duplicate destroys its own object.
-class AdSafeAreaManager : public platform::Behaviour {
+class AdSafeAreaManager
+    : public platform::SingleInstance<AdSafeAreaManager, platform::DuplicateRule::KeepFirst, true> {
   public:
-    ~AdSafeAreaManager() override;
-
-    inline static AdSafeAreaManager* Instance = nullptr;
+    // The name this type is known by; the same registration as instance.
+    inline static AdSafeAreaManager*& Instance = instance;
     // Shown at start (the band's placeholder).
     platform::Ref<platform::SceneObject> adSpaceUI;
     std::vector<AdSafeArea::SimDevice> Sims;
@@ -22,6 +22,5 @@ class AdSafeAreaManager : public platform::Behaviour {
     void ToggleSafeArea();
 
   protected:
-    void OnCreate() override;
-    void OnDestroy() override;
+    void OnSingletonCreate() override;
 };

@@ -18,12 +18,6 @@ void WriteSwitch(const char* key, bool value) {
 
 }  // namespace
 
-AdsRemoteConfigManager::~AdsRemoteConfigManager() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
-}
-
 bool AdsRemoteConfigManager::_BannerShow() {
     return ReadSwitch("BannerShow", true);
 }
@@ -55,23 +49,8 @@ void AdsRemoteConfigManager::_AdJump(int value) {
     Prefs::SetInt("AdJump", value);
 }
 
-void AdsRemoteConfigManager::OnCreate() {
-    if (Instance && Instance != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine().DontDestroyOnLoad(gameObject());
-}
-
 void AdsRemoteConfigManager::OnStart() {
     UpdateAdsValuesToLastSaves();
-}
-
-void AdsRemoteConfigManager::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
 }
 
 void AdsRemoteConfigManager::UpdateAdsValuesToLastSaves() {

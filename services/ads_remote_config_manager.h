@@ -2,18 +2,19 @@
 
 #include <string>
 
-#include "platform/scene/behaviour.h"
+#include "platform/scene/single_instance.h"
 
 enum class PlaceholderName { Gameplay = 0, Native = 1 };
 
 // Five ad switches kept in the key-value store (booleans as ints, 1 on / 0 off), with empty
 // fetch operations for a remote source that is not attached. Only HideAllAds has a consumer:
 // the NativeBanner panel. Persistent; a later duplicate destroys its own object.
-class AdsRemoteConfigManager : public platform::Behaviour {
+class AdsRemoteConfigManager
+    : public platform::SingleInstance<AdsRemoteConfigManager, platform::DuplicateRule::KeepFirst,
+                                      true> {
   public:
-    ~AdsRemoteConfigManager() override;
-
-    inline static AdsRemoteConfigManager* Instance = nullptr;
+    // The name this type is known by; the same registration as instance.
+    inline static AdsRemoteConfigManager*& Instance = instance;
 
     bool BannerShow = true;
     bool HideAllAds = false;
@@ -48,7 +49,5 @@ class AdsRemoteConfigManager : public platform::Behaviour {
     [[nodiscard]] static int ConvertBoolToInt(bool value) { return value ? 1 : 0; }
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 };

@@ -3,8 +3,8 @@
 #include "services/my_ads_manager.h"
 #include "services/send_message.h"
 #include "services/while_alive.h"
-#include "shell/save_data.h"
-#include "shell/tarn_save_load.h"
+#include "shell/progress/save_data.h"
+#include "shell/progress/tarn_save_load.h"
 
 void CoinsRewardOfferwall::CheckRewardedVideo() {
     if (!MyAdsManager::Instance()) {

@@ -7,7 +7,7 @@
 #include "platform/consent/consent_sdk.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
-#include "shell/scenes.h"
+#include "shell/progress/scenes.h"
 
 // The consent scene driven by the consent SDK. Offline, or where consent is not required, the
 // local consent panel decides; otherwise the SDK's information update and form do, with the

@@ -8,14 +8,6 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_text.h"
 
-void SceanLoader::OnCreate() {
-    if (instance && instance.get() != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
-}
-
 void SceanLoader::OnStart() {
     if (platform::SceneObject* screen = loadingScreen.get()) {
         screen->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 
 namespace platform {
 class Slider;
@@ -9,10 +9,8 @@ class UiText;
 }  // namespace platform
 
 // A loading screen with a progress slider and percentage, for loads by build index.
-class SceanLoader : public platform::Behaviour {
+class SceanLoader : public platform::SingleInstance<SceanLoader> {
   public:
-    static inline platform::Ref<SceanLoader> instance;
-
     platform::Ref<platform::SceneObject> loadingScreen;
     platform::Ref<platform::Slider> slider;
     platform::Ref<platform::UiText> sliderPrecentage;
@@ -20,7 +18,6 @@ class SceanLoader : public platform::Behaviour {
     void LoadScean(int sceneindex);
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
 
   private:

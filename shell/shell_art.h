@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace platform {
 class Engine;

@@ -9,8 +9,8 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
 #include "services/tarn_ads_manager.h"
-#include "shell/game_manager.h"
-#include "shell/tarn_save_load.h"
+#include "shell/progress/game_manager.h"
+#include "shell/progress/tarn_save_load.h"
 
 void Tarn_SplashScreen::OnStart() {
     StartRoutine(StartAfterDelay());

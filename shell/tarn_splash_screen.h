@@ -2,7 +2,7 @@
 
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
-#include "shell/scenes.h"
+#include "shell/progress/scenes.h"
 
 namespace platform {
 class UiImage;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace watersort {
 

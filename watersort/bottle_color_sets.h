@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "watersort/bottle.h"
 
 namespace watersort {

@@ -7,7 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/line_renderer.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/engine.h"

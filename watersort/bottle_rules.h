@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "watersort/bottle.h"
 
 // The pour rules of the game as plain functions, shared by the bottle behaviour and the

@@ -31,20 +31,6 @@ void Restore(BottleController& b, const Bottle& state) {
 
 }  // namespace
 
-void GameController_watersort::OnCreate() {
-    if (instance && instance != this) {
-        engine().Destroy(&object());
-        return;
-    }
-    instance = this;
-}
-
-void GameController_watersort::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void GameController_watersort::OnStart() {
     undoElements.clear();
     if (audioSource && tapclip) {

@@ -6,8 +6,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/line_renderer.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 #include "watersort/bottle.h"
 
 namespace watersort {
@@ -25,10 +25,8 @@ struct UndoElement {
 
 // The game scene's input: taps select a source and a target, pours are recorded without
 // limit, and undo takes back the last one.
-class GameController_watersort final : public platform::Behaviour {
+class GameController_watersort final : public platform::SingleInstance<GameController_watersort> {
   public:
-    inline static GameController_watersort* instance = nullptr;
-
     platform::Ref<BottleController> FirstBottle;
     platform::Ref<BottleController> SecondBottle;
     bool is_transform_avilibal = true;
@@ -50,10 +48,8 @@ class GameController_watersort final : public platform::Behaviour {
     [[nodiscard]] bool anyPourUnbooked() const;
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 
   private:
     void HandleTap(BottleController& hit);

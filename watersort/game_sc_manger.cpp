@@ -30,20 +30,6 @@ void SetCoinBalance(int coins) {
     Prefs::Save();
 }
 
-void GameScManger::OnCreate() {
-    if (instance && instance != this) {
-        engine().Destroy(&object());
-        return;
-    }
-    instance = this;
-}
-
-void GameScManger::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void GameScManger::ShowPanel(platform::SceneObject* panel, bool show) {
     if (!panel) {
         return;

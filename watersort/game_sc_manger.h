@@ -4,8 +4,8 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
 
@@ -13,10 +13,8 @@ namespace watersort {
 
 // The game screen around the board: coins, the undo, skip and extra-bottle purchases, sound,
 // the win panel and navigation.
-class GameScManger final : public platform::Behaviour {
+class GameScManger final : public platform::SingleInstance<GameScManger> {
   public:
-    inline static GameScManger* instance = nullptr;
-
     platform::Ref<platform::SceneObject> pausePanel;
     platform::Ref<platform::SceneObject> winPanel;
     platform::Ref<platform::SceneObject> notEnoughGames;
@@ -58,9 +56,7 @@ class GameScManger final : public platform::Behaviour {
     [[nodiscard]] int pendingUndos() const noexcept { return pendingUndos_; }
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
   private:
     void RefreshCoins();

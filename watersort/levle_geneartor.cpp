@@ -61,20 +61,6 @@ float LevleGeneartor::CameraSizeFor(int w) noexcept {
     return w == 3 || w == 4 ? 2.96f : 3.3f;
 }
 
-void LevleGeneartor::OnCreate() {
-    if (instance && instance != this) {
-        engine().Destroy(&object());
-        return;
-    }
-    instance = this;
-}
-
-void LevleGeneartor::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void LevleGeneartor::OnStart() {
     GeneralGameSettings& settings = GameSettings();
     if (!settings.shopBackgrounds.empty() && BackgroundImage) {

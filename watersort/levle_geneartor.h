@@ -6,9 +6,9 @@
 #include <glm/vec3.hpp>
 
 #include "platform/render/line_renderer.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 #include "platform/ui/ui_text.h"
 #include "watersort/level_settings.h"
 
@@ -19,10 +19,8 @@ class BottleController;
 
 // The game scene's level set-up and progression: reads the chosen category and level, spawns
 // and fills the bottles, counts completed bottles, declares the win, unlocks and advances.
-class LevleGeneartor final : public platform::Behaviour {
+class LevleGeneartor final : public platform::SingleInstance<LevleGeneartor> {
   public:
-    inline static LevleGeneartor* instance = nullptr;
-
     Level m_currentLevel;
     LevelsCategories currentCategory = LevelsCategories::Easy;
     int selectedCategoryLevels = 0;
@@ -58,9 +56,7 @@ class LevleGeneartor final : public platform::Behaviour {
     [[nodiscard]] static float CameraSizeFor(int numberOfBottlesFilledToWin) noexcept;
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
   private:
     BottleController* SpawnBottle(int slot);

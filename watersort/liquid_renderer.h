@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/renderer.h"
 #include "watersort/bottle.h"
 #include "watersort/liquid_shape.h"

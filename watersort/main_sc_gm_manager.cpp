@@ -14,20 +14,6 @@ namespace watersort {
 
 using platform::Prefs;
 
-void MainSCgmManager::OnCreate() {
-    if (instance && instance != this) {
-        engine().Destroy(&object());
-        return;
-    }
-    instance = this;
-}
-
-void MainSCgmManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void MainSCgmManager::Show(platform::SceneObject* panel, bool show) {
     if (!panel) {
         return;
@@ -170,7 +156,7 @@ void MainSCgmManager::ShowCanvas() {
 
 void MainSCgmManager::openHub() {
     // The music lives across Water Sort's own screens only; the other games have their own.
-    if (MusicController* music = MusicController::instance.get()) {
+    if (MusicController* music = MusicController::instance) {
         engine().Destroy(music->gameObject());
     }
     engine().LoadScene("MainMenu");

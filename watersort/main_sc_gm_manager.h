@@ -5,8 +5,8 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -14,10 +14,8 @@
 namespace watersort {
 
 // The Water Sort menu: play, the shop and its tabs, the data-usage panel, links, quit.
-class MainSCgmManager final : public platform::Behaviour {
+class MainSCgmManager final : public platform::SingleInstance<MainSCgmManager> {
   public:
-    inline static MainSCgmManager* instance = nullptr;
-
     platform::Ref<platform::SceneObject> gdprPanel;
     platform::Ref<platform::UiText> gdprText;
     platform::Ref<platform::UiText> coinsText;
@@ -53,9 +51,7 @@ class MainSCgmManager final : public platform::Behaviour {
     void openHub();
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
   private:
     static void Show(platform::SceneObject* panel, bool show);

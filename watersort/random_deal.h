@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace watersort {
 

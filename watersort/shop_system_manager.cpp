@@ -12,20 +12,6 @@ namespace watersort {
 
 using platform::Prefs;
 
-void ShopSystem_Manager::OnCreate() {
-    if (instance && instance != this) {
-        engine().Destroy(&object());
-        return;
-    }
-    instance = this;
-}
-
-void ShopSystem_Manager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 void ShopSystem_Manager::OnStart() {
     HideNotEnoughPanel();
     UpdateCoinsSHopPanel();

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "platform/audio/audio_source.h"
-#include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/single_instance.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
 
@@ -12,10 +12,8 @@ namespace watersort {
 
 // The skin shop: three panels (0 the shop's front, 1 backgrounds, 2 bottles) with a tab each,
 // the balance, and the not-enough-coins panel.
-class ShopSystem_Manager final : public platform::Behaviour {
+class ShopSystem_Manager final : public platform::SingleInstance<ShopSystem_Manager> {
   public:
-    inline static ShopSystem_Manager* instance = nullptr;
-
     std::array<platform::Ref<platform::SceneObject>, 3> panels;
     std::array<platform::Ref<platform::SceneObject>, 3> tabButtons;
     platform::Ref<platform::SceneObject> notEnoughPanel;
@@ -34,9 +32,7 @@ class ShopSystem_Manager final : public platform::Behaviour {
     [[nodiscard]] int openPanel() const noexcept { return open_; }
 
   protected:
-    void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
   private:
     void OpenPanel(int index);

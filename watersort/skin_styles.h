@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 // The looks that skins pick by index: drawn by our renderers, no picture files.
 namespace watersort {

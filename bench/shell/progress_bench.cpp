@@ -7,9 +7,9 @@
 
 #include "bench/core/bench_folder.h"
 #include "platform/core/persistent_data.h"
-#include "shell/save_data_json.h"
-#include "shell/tarn_save_load.h"
-#include "tests/shell/filled_record.h"
+#include "shell/progress/save_data_json.h"
+#include "shell/progress/tarn_save_load.h"
+#include "tests/shell/progress/filled_record.h"
 
 namespace {
 

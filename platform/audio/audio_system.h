@@ -22,7 +22,6 @@ class AudioSource;
 // while the engine walks them.
 class AudioSystem final : public EngineSystem {
   public:
-    static constexpr int kOrder = 100;  // after input polling and interface events
     static constexpr std::size_t kPlayLogCapacity = 1000;
 
     // Opens SDL_mixer on the default device; when that fails, logs one line and runs silent.
@@ -30,7 +29,7 @@ class AudioSystem final : public EngineSystem {
     explicit AudioSystem(std::unique_ptr<AudioOutput> output);
     ~AudioSystem() override;
 
-    [[nodiscard]] int order() const override { return kOrder; }
+    [[nodiscard]] int order() const override { return system_order::kAudio; }
     void BeginFrame() override;
 
     // --- voices of sources; AudioSource is the way in ---

@@ -18,9 +18,7 @@ namespace platform {
 // within one frame show as down this frame and up the next; later events of that pointer wait.
 class InputSystem final : public EngineSystem {
   public:
-    // Before every other system, so they all see this frame's input.
-    static constexpr int kOrder = -1000;
-    [[nodiscard]] int order() const override { return kOrder; }
+    [[nodiscard]] int order() const override { return system_order::kInput; }
     void BeginFrame() override { Poll(); }
 
     // --- feeding: any time, seen at the next poll ---

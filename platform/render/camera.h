@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/color.h"
 #include "platform/render/camera_view.h"
-#include "platform/render/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/ray.h"
 

@@ -8,7 +8,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace platform {
 

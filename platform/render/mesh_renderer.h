@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 

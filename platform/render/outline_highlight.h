@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 
 namespace platform {

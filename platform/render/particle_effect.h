@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/renderer.h"
 
 namespace platform {

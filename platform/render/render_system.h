@@ -43,15 +43,12 @@ class RenderSystem : public EngineSystem {
         int pictures = 0;  // render-once captures made this frame
     };
 
-    // Late among systems, so that everything else has moved before the frame is drawn.
-    static constexpr int kOrder = 1000;
-
     RenderSystem();
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    [[nodiscard]] int order() const override { return kOrder; }
+    [[nodiscard]] int order() const override { return system_order::kRender; }
     void Draw() override;
 
     [[nodiscard]] SortingLayers& sortingLayers() noexcept { return sortingLayers_; }

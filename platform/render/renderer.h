@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/scene/behaviour.h"
 

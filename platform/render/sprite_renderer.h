@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/icons.h"
 #include "platform/render/renderer.h"
 

@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace platform {
 

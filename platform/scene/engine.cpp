@@ -40,7 +40,8 @@ void Engine::Frame(double realDelta) {
 
     clock_.BeginFrame(realDelta);
     FlushPendingBehaviours();  // behaviours created since the last frame join now
-    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });  // input polling
+    // Each system step walks the systems in the order of system_order.h.
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });  // input, interface events, audio
     RunStarts();
     RunPhysicsSteps();  // fixed steps with their contact and trigger events
     ForEachLive([](Behaviour& b) { b.OnUpdate(); });

@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/scene/handle.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/rotate_mode.h"

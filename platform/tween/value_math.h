@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 
 namespace platform {
 

@@ -96,7 +96,7 @@ void AnimatedView::Finish() {
 
 void AnimatedView::Apply() {
     SceneObject& o = object();
-    const float eased = EvaluateUiEase(ease, progress_);
+    const float eased = EvaluateEase(ease, progress_);
     CanvasGroup* group = o.GetBehaviour<CanvasGroup>();
     if (!group) {
         group = o.AddBehaviour<CanvasGroup>();

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/scene/behaviour.h"
-#include "platform/ui/ui_ease.h"
+#include "platform/tween/ease.h"
 #include "platform/ui/ui_event.h"
 
 namespace platform {
@@ -19,7 +19,7 @@ class AnimatedView final : public Behaviour {
     bool scale = true;
     float startScale = 0.8f;  // of the shown scale
     float duration = 0.25f;   // seconds; 0 shows and hides at once
-    UiEase ease = UiEase::OutQuad;
+    Ease ease = Ease::OutQuad;
     bool useUnscaledTime = true;  // so panels animate in pause menus
     bool deactivateOnHide = true;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
 #include "platform/ui/pointer_handlers.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/ui_frame.h"

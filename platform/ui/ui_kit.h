@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "platform/scene/engine.h"
 
 namespace platform {

@@ -23,14 +23,13 @@ class UiGraphic;
 // pointer from a press elsewhere), a release over the pressed handler clicks it.
 class UiSystem final : public EngineSystem {
   public:
-    static constexpr int kOrder = InputSystem::kOrder + 100;
     static constexpr int kPaintOrder = 1000;  // interface painting, over the scene
 
     // For Engine::System<UiSystem>(): serves the current engine.
     UiSystem();
     explicit UiSystem(Engine& engine);
 
-    [[nodiscard]] int order() const override { return kOrder; }
+    [[nodiscard]] int order() const override { return system_order::kInterface; }
     void BeginFrame() override;
 
     // Screen pixels a pointer must move before a drag begins.

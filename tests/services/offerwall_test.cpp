@@ -7,7 +7,7 @@
 #include "platform/ui/ui_object.h"
 #include "services/my_ads_manager.h"
 #include "services/send_message.h"
-#include "shell/tarn_save_load.h"
+#include "shell/progress/tarn_save_load.h"
 #include "tests/services/prefs_fixture.h"
 #include "tests/support/engine_fixture.h"
 

@@ -164,11 +164,11 @@ TEST_F(MenuTest, TheMusicSwitchIsRememberedAndSurvivesSceneLoads) {
     EXPECT_FLOAT_EQ(platform::AudioListener::Volume(), 1.0f);
     EXPECT_TRUE(Shown("MusicOffButton"));
     EXPECT_FALSE(Shown("MusicOnButton"));
-    MusicController* music = MusicController::instance.get();
+    MusicController* music = MusicController::instance;
     ASSERT_NE(music, nullptr);
     Prefs::SetInt(kKeyCurrentLevelIndex, 1);
     Open(kSceneGame);
-    EXPECT_EQ(MusicController::instance.get(), music);  // kept across the load
+    EXPECT_EQ(MusicController::instance, music);  // kept across the load
     Open(kSceneMenu);
     EXPECT_TRUE(Shown("MusicOffButton"));
     TapUi("MusicOffButton");

@@ -14,8 +14,8 @@
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
 #include "platform/core/persistent_data.h"
-#include "shell/save_data.h"
-#include "shell/tarn_save_load.h"
+#include "shell/progress/save_data.h"
+#include "shell/progress/tarn_save_load.h"
 
 namespace kill_during_save {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "watersort/level_settings.h"
 
 namespace watersort::levels {

@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/color.h"
 #include "platform/render/camera.h"
-#include "platform/render/color.h"
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"

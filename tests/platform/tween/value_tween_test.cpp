@@ -1,6 +1,6 @@
 #include <glm/vec2.hpp>
 
-#include "platform/render/color.h"
+#include "platform/core/color.h"
 #include "tests/platform/tween/tween_test_support.h"
 
 namespace platform::testing {

@@ -20,7 +20,7 @@ class AnimatedViewTest : public UiTest {
         view = panel->object().AddBehaviour<AnimatedView>();
         view->duration = 0.5f;
         view->startScale = 0.5f;
-        view->ease = UiEase::Linear;
+        view->ease = Ease::Linear;
         view->onShowStarted.AddListener([this] { events.push_back("show started"); });
         view->onShown.AddListener([this] { events.push_back("shown"); });
         view->onHideStarted.AddListener([this] { events.push_back("hide started"); });
@@ -106,15 +106,29 @@ TEST_F(AnimatedViewTest, HideDuringShowTurnsAroundFromWhereItIs) {
     EXPECT_EQ(events, (std::vector<std::string>{"show started", "hide started", "hidden"}));
 }
 
-TEST(UiEaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    for (UiEase e : {UiEase::Linear, UiEase::InQuad, UiEase::OutQuad, UiEase::InOutQuad,
-                     UiEase::InCubic, UiEase::OutCubic, UiEase::OutBack}) {
-        EXPECT_NEAR(EvaluateUiEase(e, 0.0f), 0.0f, 1e-5f);
-        EXPECT_NEAR(EvaluateUiEase(e, 1.0f), 1.0f, 1e-5f);
-        EXPECT_NEAR(EvaluateUiEase(e, 2.0f), 1.0f, 1e-5f);  // clamped
+// Half way through a show, each ease of the shared table sets the fade (kept in 0..1) and the
+// scale (free to overshoot) from its published value at 0.5.
+TEST_F(AnimatedViewTest, HalfWayThroughAShowFollowsTheEase) {
+    struct Case {
+        Ease ease;
+        float alpha;
+        float scale;
+    };
+    const Case cases[] = {
+        {Ease::Linear, 0.5f, 0.75f},
+        {Ease::InQuad, 0.25f, 0.625f},
+        {Ease::OutQuad, 0.75f, 0.875f},
+        {Ease::OutBack, 1.0f, 0.5f + 0.5f * 1.0876975f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.ease));
+        view->HideImmediately();
+        view->ease = c.ease;
+        view->Show();
+        engine.StepFrames(kQuarterSecond);
+        EXPECT_NEAR(alpha(), c.alpha, 1e-3f);
+        EXPECT_NEAR(scale(), c.scale, 1e-3f);
     }
-    EXPECT_GT(EvaluateUiEase(UiEase::OutBack, 0.7f), 1.0f);
-    EXPECT_LT(EvaluateUiEase(UiEase::InQuad, 0.5f), 0.5f);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-#include "shell/tarn_save_load.h"
+#include "shell/progress/tarn_save_load.h"
 
 #include <memory>
 
 #include "platform/core/log.h"
 #include "platform/core/persistent_data.h"
+#include "platform/core/sha256_hex.h"
 #include "platform/core/text_file.h"
-#include "shell/game_manager.h"
-#include "shell/save_data_json.h"
-#include "shell/sha256_hex.h"
+#include "shell/progress/game_manager.h"
+#include "shell/progress/save_data_json.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ std::string Tarn_SaveLoad::SaveObjectJSON() {
 }
 
 std::string Tarn_SaveLoad::HashGenerator(std::string_view saveContent) {
-    return Sha256Hex(saveContent);
+    return platform::Sha256Hex(saveContent);
 }
 
 std::filesystem::path Tarn_SaveLoad::GetSavePath() {

@@ -1,4 +1,4 @@
-#include "shell/save_data_json.h"
+#include "shell/progress/save_data_json.h"
 
 #include <cstdint>
 #include <limits>

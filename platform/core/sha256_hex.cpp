@@ -1,6 +1,8 @@
-#include "shell/sha256_hex.h"
+#include "platform/core/sha256_hex.h"
 
 #include <openssl/sha.h>
+
+namespace platform {
 
 std::string Sha256Hex(std::string_view text) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
@@ -13,3 +15,5 @@ std::string Sha256Hex(std::string_view text) {
     }
     return hex;
 }
+
+}  // namespace platform

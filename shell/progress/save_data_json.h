@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/save_data.h"
+#include "shell/progress/save_data.h"
 
 // The save file's text form: one pretty-printed JSON object whose keys are the record's fields in
 // declaration order. The same writer produces the text that is hashed and the text that is

@@ -1,4 +1,4 @@
-#include "shell/tarn_save_load.h"
+#include "shell/progress/tarn_save_load.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,10 +16,10 @@
 #include "platform/core/log.h"
 #include "platform/core/persistent_data.h"
 #include "platform/core/text_file.h"
-#include "shell/game_manager.h"
-#include "shell/save_data_json.h"
+#include "shell/progress/game_manager.h"
+#include "shell/progress/save_data_json.h"
 #include "tests/platform/core/temp_folder.h"
-#include "tests/shell/filled_record.h"
+#include "tests/shell/progress/filled_record.h"
 
 // Failures show the record as its file text.
 void PrintTo(const SaveData& record, std::ostream* out) {

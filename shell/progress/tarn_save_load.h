@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/save_data.h"
+#include "shell/progress/save_data.h"
 
 // Writes SaveData::Instance as "SavedGame.json" in the persistent-data folder and reads it back.
 // The file carries a SHA-256 digest of the record without usevibration, hashOfSaveData and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/save_data.h"
+#include "shell/progress/save_data.h"
 
 namespace shell_testing {
 

@@ -1,4 +1,4 @@
-#include "shell/save_data.h"
+#include "shell/progress/save_data.h"
 
 #include <utility>
 

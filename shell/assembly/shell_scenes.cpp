@@ -1,4 +1,4 @@
-#include "shell/shell_scenes.h"
+#include "shell/assembly/shell_scenes.h"
 
 #include <string>
 

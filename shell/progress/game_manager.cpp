@@ -1,4 +1,4 @@
-#include "shell/game_manager.h"
+#include "shell/progress/game_manager.h"
 
 GameManager& GameManager::Instance() {
     // Leaked on purpose: it must outlive every scene and every object torn down at exit.
