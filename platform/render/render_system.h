@@ -57,6 +57,9 @@ class RenderSystem : public EngineSystem {
     [[nodiscard]] SortingLayers& sortingLayers() noexcept { return sortingLayers_; }
     [[nodiscard]] Lighting& lighting() noexcept { return lighting_; }
     [[nodiscard]] ImageStore& images() noexcept { return images_; }
+    // Removes a picture; a frame recorded but not yet drawn that shows it is drawn first, so
+    // what the screen shows stays what it was.
+    void RemoveImage(int id);
 
     void AttachDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
     [[nodiscard]] std::unique_ptr<Display> DetachDisplay() { return std::move(display_); }
