@@ -66,6 +66,9 @@ bool Display::MakeSurface(glm::ivec2 size, std::string& error) {
         streamed_.reset(SDL_CreateTexture(renderer_.get(), kPixelFormat,
                                           SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
     }
+    if (streamed_) {
+        SDL_SetTextureScaleMode(streamed_.get(), SDL_ScaleModeLinear);  // smoother when resized
+    }
     if (!surfaceRenderer_ || (renderer_ && !streamed_)) {
         error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
         surfaceRenderer_.reset();
