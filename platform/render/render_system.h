@@ -28,7 +28,8 @@ class SceneObject;
 //      creation, projected through the camera that sees it;
 //   4. the overlay painters by ascending order (the interface paints its canvases here).
 // The list stays readable after the frame (tests check what would be drawn). With a Display
-// attached it is then rasterised and shown; without one nothing is rasterised.
+// attached it is then handed to it, which draws it when it changed and someone looks (see
+// Display); without one nothing is rasterised.
 class RenderSystem : public EngineSystem {
   public:
     using OverlayPainter = std::function<void(DrawList&)>;
