@@ -72,7 +72,9 @@ class Display {
     // Takes one frame (black letterbox, then the commands); see the class comment for when it
     // is drawn. images must outlive the frame's drawing.
     void Present(const DrawList& frame, ImageStore* images);
-    // Draws a recorded frame that shows picture imageId before that picture goes away.
+    // Draws a taken frame that is not drawn yet, while what it shows still exists: before the
+    // pictures go away, or before picture imageId does.
+    void Settle() { DrawPending(); }
     void DrawBeforeLosing(int imageId);
 
     // What the logical screen shows now, at logical size.

@@ -63,7 +63,13 @@ class RenderSystem : public EngineSystem {
     void RemoveImage(int id);
 
     void AttachDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
-    [[nodiscard]] std::unique_ptr<Display> DetachDisplay() { return std::move(display_); }
+    // A frame the display took but has not drawn yet is drawn first, while its pictures exist.
+    [[nodiscard]] std::unique_ptr<Display> DetachDisplay() {
+        if (display_) {
+            display_->Settle();
+        }
+        return std::move(display_);
+    }
     [[nodiscard]] Display* display() const noexcept { return display_.get(); }
 
     // The last frame's commands.
