@@ -44,6 +44,8 @@ class PourBench {
         auto render = std::make_unique<platform::RenderSystem>();
         if (rasterise) {
             auto opened = platform::Display::OpenHeadless();
+            // Every frame, as a window would: this times the rasteriser.
+            opened.display->SetRasterization(platform::Display::Rasterization::EveryFrame);
             render->AttachDisplay(std::move(opened.display));
         }
         render->AddOverlayPainter(platform::UiSystem::kPaintOrder,

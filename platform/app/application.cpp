@@ -26,6 +26,21 @@
 #include "platform/ui/ui_system.h"
 
 namespace platform {
+namespace {
+
+void FollowWindowEvent(const SDL_Event& event, Display& display) {
+    // The window's pixels are gone or stretched: the next frame is drawn even if unchanged.
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+        display.SyncToScreen();
+        display.Invalidate();
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        display.Invalidate();
+    }
+}
+
+}  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)) {}
 
@@ -119,9 +134,8 @@ int Application::RunWindowed() {
     while (!engine.quitRequested() && !TerminationSignal()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_WINDOWEVENT &&
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && render_->display()) {
-                render_->display()->SyncToScreen();
+            if (render_->display()) {
+                FollowWindowEvent(event, *render_->display());
             }
             TranslateSdlEvent(event, *input_, Screen::size());
         }

@@ -1,5 +1,6 @@
 #include "platform/render/display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,12 +19,25 @@ glm::ivec2 ScreenPixels() {
     return {Screen::width(), Screen::height()};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool ShowsPicture(const DrawList& frame, int imageId) {
+    return std::any_of(frame.commands().begin(), frame.commands().end(), [&](const DrawCommand& c) {
+        return c.kind == DrawKind::Image && c.imageId == imageId;
+    });
+}
+
 }  // namespace
 
 Display::~Display() {
     rasterizer_.reset();
-    renderer_.reset();
+    streamed_.reset();
+    surfaceRenderer_.reset();
     surface_.reset();
+    renderer_.reset();
     window_.reset();
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -42,19 +56,29 @@ Display::Opening Display::OpenHeadless() {
 
 bool Display::MakeSurface(glm::ivec2 size, std::string& error) {
     rasterizer_.reset();
-    renderer_.reset();
+    streamed_.reset();
+    surfaceRenderer_.reset();
     surface_ = platform::MakeSurface(size.x, size.y);
     if (surface_) {
-        renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        surfaceRenderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     }
-    if (!renderer_) {
+    if (surfaceRenderer_ && renderer_) {
+        streamed_.reset(SDL_CreateTexture(renderer_.get(), kPixelFormat,
+                                          SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    }
+    if (streamed_) {
+        SDL_SetTextureScaleMode(streamed_.get(), SDL_ScaleModeLinear);  // smoother when resized
+    }
+    if (!surfaceRenderer_ || (renderer_ && !streamed_)) {
         error = std::string("cannot make an offscreen surface: ") + SDL_GetError();
+        surfaceRenderer_.reset();
         surface_.reset();
         return false;
     }
-    rasterizer_ = std::make_unique<Rasterizer>(renderer_.get(), surface_.get());
+    rasterizer_ = std::make_unique<Rasterizer>(surfaceRenderer_.get(), surface_.get());
     logicalSize_ = size;
     rasterizer_->Clear(kLetterbox);
+    invalid_ = true;
     return true;
 }
 
@@ -88,26 +112,42 @@ Display::Opening Display::OpenWindow(const WindowSettings& settings) {
         result.error = std::string("cannot open a window: ") + SDL_GetError();
         return result;
     }
+    if (!display->MakeRenderer(settings, result.error)) {
+        return result;
+    }
+    result.display = std::move(display);
+    return result;
+}
+
+bool Display::MakeRenderer(const WindowSettings& settings, std::string& error) {
     Uint32 accelerated = SDL_RENDERER_ACCELERATED;
     if (settings.vsync) {
         accelerated |= SDL_RENDERER_PRESENTVSYNC;
     }
-    display->renderer_.reset(SDL_CreateRenderer(display->window_.get(), -1, accelerated));
-    if (!display->renderer_) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, accelerated));
+    if (!renderer_) {
         LogWarning(std::string("render: no accelerated renderer (") + SDL_GetError() +
                    "), drawing the window in software");
-        display->renderer_.reset(
-            SDL_CreateRenderer(display->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!display->renderer_) {
-        result.error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return result;
+    if (!renderer_) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return false;
     }
-    SDL_RenderSetLogicalSize(display->renderer_.get(), size.x, size.y);
-    display->logicalSize_ = size;
-    display->rasterizer_ = std::make_unique<Rasterizer>(display->renderer_.get(), nullptr);
-    result.display = std::move(display);
-    return result;
+    const glm::ivec2 size = ScreenPixels();
+    SDL_RenderSetLogicalSize(renderer_.get(), size.x, size.y);
+    logicalSize_ = size;
+    // SDL's software renderer fills shapes several times slower than our filler does, so
+    // without acceleration the frame is drawn into a surface and streamed as one texture.
+    if (IsSoftware(renderer_.get())) {
+        if (!MakeSurface(size, error)) {
+            error = "cannot draw into the window: " + error;
+            return false;
+        }
+        return true;
+    }
+    rasterizer_ = std::make_unique<Rasterizer>(renderer_.get(), nullptr);
+    return true;
 }
 
 void Display::SyncToScreen() {
@@ -115,43 +155,90 @@ void Display::SyncToScreen() {
     if (wanted == logicalSize_) {
         return;
     }
-    if (headless()) {
+    invalid_ = true;
+    if (window_) {
+        SDL_RenderSetLogicalSize(renderer_.get(), wanted.x, wanted.y);
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        if ((w > h) != (wanted.x > wanted.y)) {
+            SDL_SetWindowSize(window_.get(), h, w);  // the window turns with the screen
+        }
+        logicalSize_ = wanted;
+    }
+    if (surface_) {
         std::string error;
         if (!MakeSurface(wanted, error)) {
             LogError("render: " + error);
         }
-        return;
     }
-    SDL_RenderSetLogicalSize(renderer_.get(), wanted.x, wanted.y);
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(window_.get(), &w, &h);
-    if ((w > h) != (wanted.x > wanted.y)) {
-        SDL_SetWindowSize(window_.get(), h, w);  // the window turns with the screen
-    }
-    logicalSize_ = wanted;
+}
+
+bool Display::SameAsLast(const DrawList& frame, const ImageStore* images) const {
+    return !invalid_ && images == lastImages_ &&
+           (images ? images->revision() : 0) == lastImagesRevision_ &&
+           frame.commands() == last_.commands();
 }
 
 void Display::Present(const DrawList& frame, ImageStore* images) {
     SyncToScreen();
-    if (!rasterizer_) {
-        return;
-    }
-    // A window always clears (its letterbox); a surface only when the frame leaves gaps.
-    if (!headless() || !rasterizer_->LastCoveringCommand(frame)) {
-        rasterizer_->Clear(kLetterbox);
-    }
-    rasterizer_->Draw(frame, images);
-    if (!headless()) {
-        SDL_RenderPresent(renderer_.get());
-        lastFrame_ = frame;
+    ++counts_.presented;
+    if (SameAsLast(frame, images)) {
+        ++counts_.unchanged;
+    } else {
+        last_ = frame;
         lastImages_ = images;
+        lastImagesRevision_ = images ? images->revision() : 0;
+        invalid_ = false;
+        pending_ = true;
+    }
+    if (rasterization_ == Rasterization::EveryFrame) {
+        pending_ = true;
+    }
+    if (window_ || rasterization_ == Rasterization::EveryFrame) {
+        DrawPending();
     }
 }
 
+void Display::DrawBeforeLosing(int imageId) {
+    if (pending_ && ShowsPicture(last_, imageId)) {
+        DrawPending();
+    }
+}
+
+void Display::DrawPending() {
+    if (!pending_ || !rasterizer_) {
+        return;
+    }
+    pending_ = false;
+    // A surface needs no clear when the frame covers it; a window always clears (its
+    // letterbox).
+    if (!surface_ || !rasterizer_->LastCoveringCommand(last_)) {
+        rasterizer_->Clear(kLetterbox);
+    }
+    rasterizer_->Draw(last_, lastImages_);
+    ++counts_.rasterized;
+    if (window_) {
+        Show();
+    }
+}
+
+void Display::Show() {
+    if (streamed_) {
+        SDL_UpdateTexture(streamed_.get(), nullptr, surface_->pixels, surface_->pitch);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), streamed_.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_.get());
+    ++counts_.shown;
+}
+
 SurfacePtr Display::Capture() {
-    if (headless()) {
-        return surface_ ? SurfacePtr(SDL_DuplicateSurface(surface_.get())) : nullptr;
+    DrawPending();
+    if (surface_) {
+        return SurfacePtr(SDL_DuplicateSurface(surface_.get()));
     }
     SurfacePtr pixels = platform::MakeSurface(logicalSize_.x, logicalSize_.y);
     if (!pixels) {
@@ -163,7 +250,7 @@ SurfacePtr Display::Capture() {
     }
     Rasterizer offscreen(renderer.get(), pixels.get());
     offscreen.Clear(kLetterbox);
-    offscreen.Draw(lastFrame_, lastImages_);
+    offscreen.Draw(last_, lastImages_);
     return pixels;
 }
 
@@ -178,7 +265,8 @@ std::optional<std::string> Display::Screenshot(const std::string& path) {
     return std::nullopt;
 }
 
-Color Display::PixelAt(int x, int y) const {
+Color Display::PixelAt(int x, int y) {
+    DrawPending();
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
         return Color::Clear();
     }

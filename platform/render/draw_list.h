@@ -22,6 +22,7 @@ struct ScreenRect {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
     }
     [[nodiscard]] glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool operator==(const ScreenRect&) const = default;
 };
 
 enum class DrawKind { Rect, Ellipse, Pie, Polygon, Polyline, Triangles, Text, Image };
@@ -31,6 +32,7 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 struct DrawVertex {
     glm::vec2 position;
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // One thing to draw, in screen pixels. Recorded by sprites, meshes and the interface; the
@@ -61,6 +63,8 @@ struct DrawCommand {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     int imageId = -1;  // Image: an image registered with the renderer (render-once pictures)
     std::optional<ScreenRect> clip;
+    // Exact: a display redraws when anything at all differs.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // An ordered list of draw commands for one frame. Recording only: nothing here touches SDL.

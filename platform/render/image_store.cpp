@@ -15,6 +15,7 @@ void ImageStore::SetDrawing(int id, glm::ivec2 size, DrawList drawing) {
     image.size = size;
     image.drawing = std::move(drawing);
     ++image.version;
+    ++revision_;
     if (id >= nextId_) {
         nextId_ = id + 1;
     }

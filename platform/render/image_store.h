@@ -27,13 +27,19 @@ class ImageStore {
     // A new id showing nothing until SetDrawing gives it a picture. Ids start at 1.
     [[nodiscard]] int Reserve();
     void SetDrawing(int id, glm::ivec2 size, DrawList drawing);
-    void Remove(int id) { images_.erase(id); }
+    void Remove(int id) {
+        images_.erase(id);
+        ++revision_;
+    }
     [[nodiscard]] Image* Find(int id);
     [[nodiscard]] const Image* Find(int id) const;
+    // Grows with every change of any picture: a frame showing pictures may look different.
+    [[nodiscard]] uint64_t revision() const noexcept { return revision_; }
 
   private:
     std::map<int, Image> images_;
     int nextId_ = 1;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace platform

@@ -43,7 +43,7 @@ void RenderOnceCamera::OnDisable() {
 
 void RenderOnceCamera::OnDestroy() {
     if (auto* system = engine().FindSystem<RenderSystem>()) {
-        system->images().Remove(imageId_);
+        system->RemoveImage(imageId_);
     }
 }
 

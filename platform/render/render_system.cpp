@@ -206,6 +206,13 @@ std::optional<glm::vec2> RenderSystem::ScreenPointOf(const SceneObject& object) 
     return glm::vec2(p);
 }
 
+void RenderSystem::RemoveImage(int id) {
+    if (display_) {
+        display_->DrawBeforeLosing(id);
+    }
+    images_.Remove(id);
+}
+
 void RenderSystem::Register(Renderer& renderer) {
     renderers_.push_back(&renderer);
 }

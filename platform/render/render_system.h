@@ -28,7 +28,8 @@ class SceneObject;
 //      creation, projected through the camera that sees it;
 //   4. the overlay painters by ascending order (the interface paints its canvases here).
 // The list stays readable after the frame (tests check what would be drawn). With a Display
-// attached it is then rasterised and shown; without one nothing is rasterised.
+// attached it is then handed to it, which draws it when it changed and someone looks (see
+// Display); without one nothing is rasterised.
 class RenderSystem : public EngineSystem {
   public:
     using OverlayPainter = std::function<void(DrawList&)>;
@@ -54,9 +55,18 @@ class RenderSystem : public EngineSystem {
     [[nodiscard]] SortingLayers& sortingLayers() noexcept { return sortingLayers_; }
     [[nodiscard]] Lighting& lighting() noexcept { return lighting_; }
     [[nodiscard]] ImageStore& images() noexcept { return images_; }
+    // Removes a picture; a frame recorded but not yet drawn that shows it is drawn first, so
+    // what the screen shows stays what it was.
+    void RemoveImage(int id);
 
     void AttachDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
-    [[nodiscard]] std::unique_ptr<Display> DetachDisplay() { return std::move(display_); }
+    // A frame the display took but has not drawn yet is drawn first, while its pictures exist.
+    [[nodiscard]] std::unique_ptr<Display> DetachDisplay() {
+        if (display_) {
+            display_->Settle();
+        }
+        return std::move(display_);
+    }
     [[nodiscard]] Display* display() const noexcept { return display_.get(); }
 
     // The last frame's commands.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include "platform/render/screen.h"
 #include "tests/platform/render/render_fixture.h"
@@ -46,7 +47,9 @@ class ScopedEnv {
 class DisplayTest : public RenderFixture {
   protected:
     std::filesystem::path TempPng(const std::string& name) {
-        const auto dir = std::filesystem::temp_directory_path() / "platform_render_test";
+        // One folder per process: ctest runs this program whole beside its single cases.
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("platform_render_test_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         return dir / name;
     }

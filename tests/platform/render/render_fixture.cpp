@@ -28,6 +28,12 @@ Display& RenderFixture::headless() {
     return *render_->display();
 }
 
+Display& RenderFixture::headlessRasterizingEveryFrame() {
+    Display& display = headless();
+    display.SetRasterization(Display::Rasterization::EveryFrame);
+    return display;
+}
+
 Camera* RenderFixture::AddOrthographicCamera(const std::string& name) {
     SceneObject* o = engine_->CreateObject(name);
     o->setPosition({0.0f, 0.0f, -10.0f});

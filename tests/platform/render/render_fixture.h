@@ -25,6 +25,9 @@ class RenderFixture : public ::testing::Test {
 
     // Attaches an offscreen display; answers it.
     Display& headless();
+    // The same, rasterising every frame as it comes, changed or not: for tests of what
+    // rasterising itself does (the text cache).
+    Display& headlessRasterizingEveryFrame();
     // A camera looking along +z from z = -10: orthographic with 50 pixels per unit (half
     // height 9.6), or perspective with the given vertical field of view.
     Camera* AddOrthographicCamera(const std::string& name = "Main Camera");

@@ -69,6 +69,19 @@ TEST_F(RenderOnceCameraTest, ThePictureShowsWhatTheCameraSawThen) {
     EXPECT_TRUE(ColorNear(display.PixelAt(100, 100), Color::Hex(0xFF0000)));
 }
 
+// Headless frames are rasterised when read: one that showed a picture since removed still
+// shows it, as it did when it was recorded.
+TEST_F(RenderOnceCameraTest, APictureRemovedAfterItsFrameStillShowsInThatFrame) {
+    Display& display = headless();
+    ShowPicture();
+    once_->Capture();
+    Step();
+    render_->RemoveImage(once_->imageId());
+    EXPECT_TRUE(ColorNear(display.PixelAt(100, 100), Color::Hex(0xFF0000)));
+    Step();
+    EXPECT_TRUE(ColorNear(display.PixelAt(100, 100), Color::Hex(0x2E3A4F)));  // gone now
+}
+
 TEST_F(RenderOnceCameraTest, WithoutADisplayThePictureIsKeptButNotRasterised) {
     once_->Capture();
     Step();

@@ -46,7 +46,7 @@ class TextTest : public RenderFixture {
 };
 
 TEST_F(TextTest, UnchangedTextIsRenderedOnceWhateverItsColourOrPlace) {
-    headless();
+    headlessRasterizingEveryFrame();
     PaintLabel();
     Step();
     const int64_t first = Renders();
@@ -60,7 +60,7 @@ TEST_F(TextTest, UnchangedTextIsRenderedOnceWhateverItsColourOrPlace) {
 }
 
 TEST_F(TextTest, EachChangeOfTextSizeOrWeightRendersOnce) {
-    headless();
+    headlessRasterizingEveryFrame();
     PaintLabel();
     Step();
     const int64_t before = Renders();
@@ -133,7 +133,7 @@ TEST_F(TextTest, WiderTextWrapsInsideItsBox) {
 TEST_F(TextTest, AMissingFontLogsOnceAndDrawsNothing) {
     Fonts::SetFilesForTesting("/nonexistent/NoSuchFont.ttf", "/nonexistent/NoSuchFont-Bold.ttf");
     LogCapture log;
-    headless();
+    headlessRasterizingEveryFrame();
     PaintLabel();
     Step(3);
     EXPECT_TRUE(log.Contains("/nonexistent/NoSuchFont.ttf"));

@@ -15,7 +15,7 @@ class TypicalScreenTest : public RenderFixture {};
 // The screen the benchmark times: once its texts exist, frames render no text again, and the
 // whole board shows. Set COMPENDIUM_RENDER_SHOT to a PNG path to look at it.
 TEST_F(TypicalScreenTest, SteadyFramesRenderNoTextAgain) {
-    Display& display = headless();
+    Display& display = headlessRasterizingEveryFrame();
     BuildTypicalScreen(*engine_);
     Step();
     const int64_t rendered = display.textCache().renderCount();
