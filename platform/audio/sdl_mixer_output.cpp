@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform {
 namespace {
@@ -74,24 +75,41 @@ SdlMixerOutput::~SdlMixerOutput() {
     g_open = false;
 }
 
+SdlMixerOutput::ChunkKey SdlMixerOutput::KeyOf(const AudioClip& clip, float pitch) {
+    return {clip.id(), static_cast<int>(std::lround(pitch * 100.0f))};
+}
+
 SdlMixerOutput::DeviceChunk& SdlMixerOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip,
                                                       float pitch, bool loop) {
-    const ChunkKey key{clip->id(), static_cast<int>(std::lround(pitch * 100.0f))};
+    const ChunkKey key = KeyOf(*clip, pitch);
     auto [it, added] = chunks_.try_emplace(key);
     DeviceChunk& entry = it->second;
     if (added) {
         entry.clip = clip;
-        entry.samples = ToDeviceFormat(*clip, static_cast<float>(key.second) / 100.0f, loop);
-        entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.samples.data()),
-                                        static_cast<Uint32>(entry.samples.size() * 2));
+        std::span<const std::int16_t> samples = clip->samples();
+        if (clip->channels() != 2 || key.second != 100) {
+            entry.converted = ToDeviceFormat(*clip, static_cast<float>(key.second) / 100.0f, loop);
+            samples = entry.converted;
+        }
+        // The mixer only reads a chunk's samples.
+        entry.chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())),
+                              static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
     }
     return entry;
 }
 
-void SdlMixerOutput::DropChunksOfExpiredClips() {
-    // A clip no longer referenced anywhere has no voice left; freeing halts any fading tail.
+void SdlMixerOutput::DropIdleChunks(const ChunkKey& keep) {
+    std::vector<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel)) {
+            playing.push_back(Mix_GetChunk(channel));
+        }
+    }
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (it->second.clip.expired()) {
+        const bool idle =
+            std::find(playing.begin(), playing.end(), it->second.chunk) == playing.end();
+        if (idle && it->first != keep) {
             Mix_FreeChunk(it->second.chunk);
             it = chunks_.erase(it);
         } else {
@@ -100,13 +118,21 @@ void SdlMixerOutput::DropChunksOfExpiredClips() {
     }
 }
 
+std::size_t SdlMixerOutput::convertedBytes() const noexcept {
+    std::size_t bytes = 0;
+    for (const auto& [key, chunk] : chunks_) {
+        bytes += chunk.converted.size() * sizeof(std::int16_t);
+    }
+    return bytes;
+}
+
 VoiceId SdlMixerOutput::Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume,
                               float pitch, bool paused) {
     const VoiceId voice = nextVoice_++;
     if (!clip || clip->frameCount() == 0) {
         return voice;
     }
-    DropChunksOfExpiredClips();
+    DropIdleChunks(KeyOf(*clip, pitch));
     DeviceChunk& entry = ChunkFor(clip, pitch, loop);
     const int channel = Mix_GroupAvailable(-1);
     if (!entry.chunk || channel < 0) {
