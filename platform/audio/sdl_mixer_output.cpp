@@ -6,11 +6,27 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <thread>
 
 namespace platform {
 namespace {
 
 bool g_open = false;
+
+// Closing a device, SDL lets its mixing thread sleep out two buffers of drain (about 50 ms). With
+// every channel halted there is nothing left to hear, so the close runs on a thread of its own and
+// only a later Open waits for it: an exiting program does not. Never destroyed, since a thread
+// still running at exit must not be.
+std::thread* g_closing = nullptr;
+
+void FinishPendingClose() {
+    if (g_closing) {
+        g_closing->join();
+        delete g_closing;
+        g_closing = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // here, as SDL's subsystem counts are not thread-safe
+    }
+}
 
 constexpr int kStopFadeMilliseconds = 12;
 
@@ -45,6 +61,7 @@ std::vector<std::int16_t> ToDeviceFormat(const AudioClip& clip, float pitch, boo
 }  // namespace
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(std::string& failure) {
+    FinishPendingClose();
     if (g_open) {
         failure = "the audio device is already in use by another engine";
         return nullptr;
@@ -70,8 +87,7 @@ SdlMixerOutput::~SdlMixerOutput() {
     for (auto& [key, chunk] : chunks_) {
         Mix_FreeChunk(chunk.chunk);
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_closing = new std::thread([] { Mix_CloseAudio(); });
     g_open = false;
 }
 
