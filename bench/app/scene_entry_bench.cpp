@@ -13,6 +13,7 @@
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/clip_cache.h"
 #include "platform/audio/clips/clip_recipes.h"
 #include "platform/core/device.h"
 #include "platform/core/key_value_store.h"
@@ -110,7 +111,17 @@ void BM_SynthesizeGameMusic(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::clips::MakeGameMusic().samples().data());
     }
 }
+// Every clip of the library, as the program's background preload makes them: the wall time
+// from its start until the last is ready.
+void BM_PreloadEveryClip(benchmark::State& state) {
+    for (auto _ : state) {
+        platform::ClipCache cache(platform::clips::AllRecipes());
+        cache.StartPreload(static_cast<int>(state.range(0)));
+        cache.FinishPreload();
+    }
+}
 BENCHMARK(BM_SynthesizeMenuMusic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynthesizeGameMusic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreloadEveryClip)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -81,14 +81,15 @@ bool Application::BuildEngine(std::string& error) {
     engine.AddSystem(options_.headless
                          ? std::make_unique<AudioSystem>(std::make_unique<SilentOutput>())
                          : std::make_unique<AudioSystem>());
-    // The sounds are synthesized while consent and splash show, not when a game first opens.
-    AudioClips::PreloadInBackground();
     return true;
 }
 
 int Application::Run(const SceneRegistration& registerScenes,
                      const std::string& defaultFirstScene) {
     ApplyDeviceOptions();
+    // The sounds are synthesized while the display opens and consent and splash show, not when
+    // a game first opens.
+    AudioClips::PreloadInBackground();
     std::string error;
     if (!BuildEngine(error)) {
         std::cerr << "compendium: " << error << '\n';

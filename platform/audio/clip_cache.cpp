@@ -70,8 +70,7 @@ void ClipCache::TakeAndMakeRemaining() {
 
 void ClipCache::StartPreload(int workers) {
     std::call_once(workersStarted_, [&] {
-        const int count =
-            std::clamp(workers, 1, static_cast<int>(std::max<std::size_t>(entries_.size(), 1)));
+        const int count = std::clamp(workers, 0, static_cast<int>(entries_.size()));
         for (int i = 0; i < count; ++i) {
             workers_.emplace_back([this] { TakeAndMakeRemaining(); });
         }

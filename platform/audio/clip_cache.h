@@ -31,7 +31,8 @@ class ClipCache {
     [[nodiscard]] bool IsReady(std::string_view name) const;
     [[nodiscard]] bool AllReady() const;
 
-    // Starts up to `workers` threads that make every clip not made yet; returns at once.
+    // Starts up to `workers` threads that make every clip not made yet, in list order; returns
+    // at once.
     // Later calls add no threads.
     void StartPreload(int workers);
     // Returns once every clip is made, making the ones no worker has taken on this thread.

@@ -78,6 +78,11 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(std::string& failure) {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a pause with the tick it began, so a pause in SDL's first millisecond
+    // (tick 0) would not hold: at most a millisecond's wait, once per process.
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
     g_open = true;
     return std::unique_ptr<SdlMixerOutput>(new SdlMixerOutput());
 }
