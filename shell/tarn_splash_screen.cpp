@@ -54,8 +54,9 @@ platform::Routine Tarn_SplashScreen::StartGame() {
             .SetTarget(bar->lifeToken());
     }
     co_await platform::WaitSeconds(WaitTime);
-    // Every sound is ready before the first scene that plays one; the preload started with the
-    // program has long finished by now, unless the machine is very slow.
+    // Every sound is ready before the first scene that plays one. In a window the preload
+    // started with the program has long finished; a headless run, whose splash passes in a
+    // fraction of its simulated time, may wait here for the rest.
     platform::AudioClips::Preload();
     (void)engine().LoadSceneAsync(std::string(SceneName(NextScene)));
 }

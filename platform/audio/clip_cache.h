@@ -32,8 +32,7 @@ class ClipCache {
     [[nodiscard]] bool AllReady() const;
 
     // Starts up to `workers` threads that make every clip not made yet, in list order; returns
-    // at once.
-    // Later calls add no threads.
+    // at once. Later calls add no threads.
     void StartPreload(int workers);
     // Returns once every clip is made, making the ones no worker has taken on this thread.
     void FinishPreload();
