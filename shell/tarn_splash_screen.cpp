@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/device.h"
 #include "platform/scene/engine.h"
@@ -53,6 +54,10 @@ platform::Routine Tarn_SplashScreen::StartGame() {
             .SetTarget(bar->lifeToken());
     }
     co_await platform::WaitSeconds(WaitTime);
+    // Every sound is ready before the first scene that plays one. In a window the preload
+    // started with the program has long finished; a headless run, whose splash passes in a
+    // fraction of its simulated time, may wait here for the rest.
+    platform::AudioClips::Preload();
     (void)engine().LoadSceneAsync(std::string(SceneName(NextScene)));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/app/automation_session.h"
 #include "platform/app/termination.h"
 #include "platform/app/widget_facts.h"
+#include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/device.h"
 #include "platform/core/key_value_store.h"
@@ -93,7 +94,10 @@ bool Application::BuildEngine(std::string& error) {
     render_ = &engine.System<RenderSystem>();
     render_->AttachDisplay(std::move(opening.display));
     render_->AddOverlayPainter(UiSystem::kPaintOrder, [this](DrawList& list) { ui_->Paint(list); });
-    engine.System<AudioSystem>();
+    // Headless runs are silent: no device, so no mixer thread to wait for at exit.
+    engine.AddSystem(options_.headless
+                         ? std::make_unique<AudioSystem>(std::make_unique<SilentOutput>())
+                         : std::make_unique<AudioSystem>());
     return true;
 }
 
@@ -101,6 +105,9 @@ int Application::Run(const SceneRegistration& registerScenes,
                      const std::string& defaultFirstScene) {
     InstallTerminationHandlers();  // before SDL starts, so its own handlers stay out of the way
     ApplyDeviceOptions();
+    // The sounds are synthesized while the display opens and consent and splash show, not when
+    // a game first opens.
+    AudioClips::PreloadInBackground();
     std::string error;
     if (!BuildEngine(error)) {
         std::cerr << "compendium: " << error << '\n';

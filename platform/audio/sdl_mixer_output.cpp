@@ -5,11 +5,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <thread>
 
 namespace platform {
 namespace {
 
 bool g_open = false;
+
+// Closing a device, SDL lets its mixing thread sleep out two buffers of drain (about 50 ms). With
+// every channel halted there is nothing left to hear, so the close runs on a thread of its own and
+// only a later Open waits for it: an exiting program does not. Never destroyed, since a thread
+// still running at exit must not be.
+std::thread* g_closing = nullptr;
+
+void FinishPendingClose() {
+    if (g_closing) {
+        g_closing->join();
+        delete g_closing;
+        g_closing = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // here, as SDL's subsystem counts are not thread-safe
+    }
+}
 
 constexpr int kStopFadeMilliseconds = 12;
 
@@ -44,6 +61,7 @@ std::vector<std::int16_t> ToDeviceFormat(const AudioClip& clip, float pitch, boo
 }  // namespace
 
 std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(std::string& failure) {
+    FinishPendingClose();
     if (g_open) {
         failure = "the audio device is already in use by another engine";
         return nullptr;
@@ -60,6 +78,11 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(std::string& failure) {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // SDL_mixer marks a pause with the tick it began, so a pause in SDL's first millisecond
+    // (tick 0) would not hold: at most a millisecond's wait, once per process.
+    while (SDL_GetTicks() == 0) {
+        SDL_Delay(1);
+    }
     g_open = true;
     return std::unique_ptr<SdlMixerOutput>(new SdlMixerOutput());
 }
@@ -69,29 +92,45 @@ SdlMixerOutput::~SdlMixerOutput() {
     for (auto& [key, chunk] : chunks_) {
         Mix_FreeChunk(chunk.chunk);
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_closing = new std::thread([] { Mix_CloseAudio(); });
     g_open = false;
+}
+
+SdlMixerOutput::ChunkKey SdlMixerOutput::KeyOf(const AudioClip& clip, float pitch) {
+    return {clip.id(), static_cast<int>(std::lround(pitch * 100.0f))};
 }
 
 SdlMixerOutput::DeviceChunk& SdlMixerOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip,
                                                       float pitch, bool loop) {
-    const ChunkKey key{clip->id(), static_cast<int>(std::lround(pitch * 100.0f))};
+    const ChunkKey key = KeyOf(*clip, pitch);
     auto [it, added] = chunks_.try_emplace(key);
     DeviceChunk& entry = it->second;
     if (added) {
         entry.clip = clip;
-        entry.samples = ToDeviceFormat(*clip, static_cast<float>(key.second) / 100.0f, loop);
-        entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.samples.data()),
-                                        static_cast<Uint32>(entry.samples.size() * 2));
+        std::span<const std::int16_t> samples = clip->samples();
+        if (clip->channels() != 2 || key.second != 100) {
+            entry.converted = ToDeviceFormat(*clip, static_cast<float>(key.second) / 100.0f, loop);
+            samples = entry.converted;
+        }
+        // The mixer only reads a chunk's samples.
+        entry.chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data())),
+                              static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
     }
     return entry;
 }
 
-void SdlMixerOutput::DropChunksOfExpiredClips() {
-    // A clip no longer referenced anywhere has no voice left; freeing halts any fading tail.
+void SdlMixerOutput::DropIdleChunks(const ChunkKey& keep) {
+    std::vector<const Mix_Chunk*> playing;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel)) {
+            playing.push_back(Mix_GetChunk(channel));
+        }
+    }
     for (auto it = chunks_.begin(); it != chunks_.end();) {
-        if (it->second.clip.expired()) {
+        const bool idle =
+            std::find(playing.begin(), playing.end(), it->second.chunk) == playing.end();
+        if (idle && it->first != keep) {
             Mix_FreeChunk(it->second.chunk);
             it = chunks_.erase(it);
         } else {
@@ -100,13 +139,21 @@ void SdlMixerOutput::DropChunksOfExpiredClips() {
     }
 }
 
+std::size_t SdlMixerOutput::convertedBytes() const noexcept {
+    std::size_t bytes = 0;
+    for (const auto& [key, chunk] : chunks_) {
+        bytes += chunk.converted.size() * sizeof(std::int16_t);
+    }
+    return bytes;
+}
+
 VoiceId SdlMixerOutput::Start(const std::shared_ptr<const AudioClip>& clip, bool loop, float volume,
                               float pitch, bool paused) {
     const VoiceId voice = nextVoice_++;
     if (!clip || clip->frameCount() == 0) {
         return voice;
     }
-    DropChunksOfExpiredClips();
+    DropIdleChunks(KeyOf(*clip, pitch));
     DeviceChunk& entry = ChunkFor(clip, pitch, loop);
     const int channel = Mix_GroupAvailable(-1);
     if (!entry.chunk || channel < 0) {

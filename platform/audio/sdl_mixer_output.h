@@ -31,18 +31,26 @@ class SdlMixerOutput final : public AudioOutput {
     void Stop(VoiceId voice) override;
     void SetMasterVolume(float volume) override;
 
+    // Clips (at one pitch each) the device holds ready to play.
+    [[nodiscard]] std::size_t chunkCount() const noexcept { return chunks_.size(); }
+    // Bytes of samples held beyond the clips themselves (conversions to the device format).
+    [[nodiscard]] std::size_t convertedBytes() const noexcept;
+
   private:
-    // A clip converted to the device format (stereo, 16-bit, 44.1 kHz) at one pitch.
+    // A clip in the device format (stereo, 16-bit, 44.1 kHz) at one pitch: the clip's own
+    // samples when they already are, else a converted copy. Freed once no channel plays it.
     struct DeviceChunk {
-        std::weak_ptr<const AudioClip> clip;
-        std::vector<std::int16_t> samples;
+        std::shared_ptr<const AudioClip> clip;  // the mixer may be reading its samples
+        std::vector<std::int16_t> converted;
         Mix_Chunk* chunk = nullptr;
     };
     using ChunkKey = std::pair<std::uint64_t, int>;  // clip id, pitch in hundredths
 
     SdlMixerOutput() = default;
+    [[nodiscard]] static ChunkKey KeyOf(const AudioClip& clip, float pitch);
     DeviceChunk& ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch, bool loop);
-    void DropChunksOfExpiredClips();
+    // Frees every chunk but keep that no channel plays (a fading tail still plays).
+    void DropIdleChunks(const ChunkKey& keep);
     // The channel still playing voice, or -1 when it ended or never got one.
     [[nodiscard]] int ChannelOf(VoiceId voice) const;
 

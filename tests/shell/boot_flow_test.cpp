@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_clips.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/persistent_data.h"
 #include "platform/scene/time.h"
@@ -65,6 +66,17 @@ TEST_F(BootFlowTest, SplashRestoresTimeScaleLoadsProgressOnceAndMovesOn) {
     EXPECT_LT(bar->fillAmount, 0.9f);
     Seconds(1.0);
     EXPECT_EQ(engine.activeSceneName(), "MainMenu");
+}
+
+TEST_F(BootFlowTest, SplashMovesOnOnlyWithEverySoundReady) {
+    MakeSplash(0.5f);
+    Seconds(0.5);
+    EXPECT_EQ(engine.activeSceneName(), "Boot");
+    Seconds(0.5);
+    ASSERT_EQ(engine.activeSceneName(), "MainMenu");
+    for (std::string_view clip : platform::AudioClips::Names()) {
+        EXPECT_TRUE(platform::AudioClips::IsReady(clip)) << clip;
+    }
 }
 
 TEST_F(BootFlowTest, SplashInAnInitializedProcessKeepsTheRecord) {

@@ -6,6 +6,8 @@ namespace platform::clips {
 
 std::span<const ClipRecipe> AllRecipes() {
     static constexpr std::array kRecipes{
+        ClipRecipe{"music_menu", &MakeMenuMusic},
+        ClipRecipe{"music_game", &MakeGameMusic},
         ClipRecipe{"click", &MakeClick},
         ClipRecipe{"pop", &MakePop},
         ClipRecipe{"tap", &MakeTap},
@@ -21,8 +23,6 @@ std::span<const ClipRecipe> AllRecipes() {
         ClipRecipe{"unlock", &MakeUnlock},
         ClipRecipe{"error", &MakeError},
         ClipRecipe{"match", &MakeMatch},
-        ClipRecipe{"music_menu", &MakeMenuMusic},
-        ClipRecipe{"music_game", &MakeGameMusic},
     };
     return kRecipes;
 }

@@ -13,7 +13,8 @@ struct ClipRecipe {
     AudioClip (*make)();
 };
 
-// Every built-in clip, in a fixed order.
+// Every built-in clip, in a fixed order: the slowest to make first, so that a preload working
+// down the list on several threads finishes soonest.
 [[nodiscard]] std::span<const ClipRecipe> AllRecipes();
 
 // Interface and feedback sounds.

@@ -1,6 +1,5 @@
 #include "platform/audio/synth/arrangement.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform::synth {
@@ -10,28 +9,22 @@ std::size_t Arrangement::FrameOf(double beat) const {
 }
 
 void Arrangement::Add(double beat, const Tone& tone, float gain, float pan) {
-    notes_.push_back(Placed{FrameOf(beat), Render(tone), gain, pan});
-}
-
-SampleBuffer Arrangement::MixInto(std::size_t frames, bool wrap) const {
-    SampleBuffer out(2, frames);
-    for (const Placed& note : notes_) {
-        out.Mix(note.audio, note.start % std::max<std::size_t>(frames, 1), note.gain, note.pan,
-                wrap);
-    }
-    return out;
+    const SampleBuffer audio = Render(tone);
+    const std::size_t start = FrameOf(beat);
+    mix_.GrowTo(start + audio.frames());
+    mix_.Mix(audio, start, gain, pan);
 }
 
 SampleBuffer Arrangement::RenderLoop(double beats) const {
-    return MixInto(FrameOf(beats), true);
+    // Folding the whole mix onto the loop's length carries every tail past the end round to
+    // the start (a stereo source mixes in unpanned, at gain 1).
+    SampleBuffer loop(2, FrameOf(beats));
+    loop.Mix(mix_, 0, 1.0f, 0.0f, true);
+    return loop;
 }
 
 SampleBuffer Arrangement::RenderOnce() const {
-    std::size_t end = 0;
-    for (const Placed& note : notes_) {
-        end = std::max(end, note.start + note.audio.frames());
-    }
-    return MixInto(end, false);
+    return mix_;
 }
 
 }  // namespace platform::synth

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "platform/audio/synth/sample_buffer.h"
 #include "platform/audio/synth/tone.h"
@@ -27,16 +26,10 @@ class Arrangement {
     [[nodiscard]] SampleBuffer RenderOnce() const;
 
   private:
-    struct Placed {
-        std::size_t start;
-        SampleBuffer audio;
-        float gain;
-        float pan;
-    };
-    [[nodiscard]] SampleBuffer MixInto(std::size_t frames, bool wrap) const;
-
     double beatsPerMinute_;
-    std::vector<Placed> notes_;
+    // Every note mixed in as it is added, so a long loop holds one buffer rather than every
+    // rendered note until the end.
+    SampleBuffer mix_{2, 0};
 };
 
 }  // namespace platform::synth

@@ -42,6 +42,12 @@ void SampleBuffer::Mix(const SampleBuffer& source, std::size_t start, float gain
     }
 }
 
+void SampleBuffer::GrowTo(std::size_t frames) {
+    if (frames * channels_ > samples_.size()) {
+        samples_.resize(frames * channels_, 0.0f);
+    }
+}
+
 void SampleBuffer::Scale(float gain) {
     for (float& s : samples_) {
         s *= gain;

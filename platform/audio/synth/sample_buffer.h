@@ -31,6 +31,8 @@ class SampleBuffer {
     // or, with wrap, continue from the start: that is how a loop's note tails carry over.
     void Mix(const SampleBuffer& source, std::size_t start, float gain = 1.0f, float pan = 0.0f,
              bool wrap = false);
+    // Lengthens to at least `frames`, the new frames silent.
+    void GrowTo(std::size_t frames);
     void Scale(float gain);
     [[nodiscard]] float Peak() const;
     // Scales so that the loudest sample is exactly targetPeak (a silent buffer stays silent).
