@@ -3,6 +3,8 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/ui/animated_view.h"
+#include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_kit.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
@@ -11,9 +13,19 @@
 #include "watersort/levle_geneartor.h"
 #include "watersort/scenes.h"
 #include "watersort/ui_graphics.h"
-#include "watersort/ui_kit.h"
+#include "watersort/ui_look.h"
 
 namespace watersort {
+
+using platform::AddImage;
+using platform::MakeBadge;
+using platform::MakeButton;
+using platform::MakeCanvas;
+using platform::MakeCounterPill;
+using platform::MakeFillLabel;
+using platform::MakeIcon;
+using platform::MakeModal;
+using platform::MakeUiNode;
 namespace {
 
 using namespace ui;
@@ -77,141 +89,155 @@ void BuildGameScene(platform::Engine& engine) {
         auto* audio = managers->AddBehaviour<platform::AudioSource>();
         audio->setPlayOnAwake(false);
 
-        platform::SceneObject* canvas = MakeCanvas(engine, "Canvas", 0);
+        platform::SceneObject* canvas = MakeCanvas(engine, "Canvas", 0, Style());
         // --- top bar ---
-        platform::SceneObject* top = Place(engine, canvas, "TopBar", {0.5f, 1.0f}, {540, 118});
+        platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 118});
         AddImage(top, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
             ->raycastTarget = false;
-        MakeButton(engine, top, "HomeButton", {0.0f, 0.5f}, {64, 64}, {16, 4},
-                   {colours::kPurple, 20.0f, false}, "", "home",
-                   [screen] { screen->palyClickSound(), screen->openHomeScene(); });
+        MakeButton(
+            engine, "HomeButton", top, {0.0f, 0.5f}, {64, 64}, {16, 4}, "", "home",
+            colours::kPurple, [screen] { screen->palyClickSound(), screen->openHomeScene(); },
+            Corner(20.0f));
         platform::SceneObject* titleBox =
-            Place(engine, top, "Title", {0.5f, 0.5f}, {260, 50}, {0, 16});
-        platform::UiText* levelText = AddText(engine, titleBox, "LevelNumber", "Level 1", 40.0f);
+            MakeUiNode(engine, "Title", top, {0.5f, 0.5f}, {260, 50}, {0, 16});
+        platform::UiText* levelText =
+            MakeFillLabel(engine, "LevelNumber", titleBox, "Level 1", 40.0f);
         platform::SceneObject* diffBox =
-            Place(engine, top, "Difficulty", {0.5f, 0.5f}, {200, 30}, {0, -28});
+            MakeUiNode(engine, "Difficulty", top, {0.5f, 0.5f}, {200, 30}, {0, -28});
         platform::UiText* difficulty =
-            AddText(engine, diffBox, "DifficultyText", "Easy", 24.0f, colours::kGold);
-        platform::UiText* coins = MakeCoinPill(engine, top, "Coins", {1.0f, 0.5f}, {-14, 4});
+            MakeFillLabel(engine, "DifficultyText", diffBox, "Easy", 24.0f, colours::kGold);
+        platform::UiText* coins = MakeCounterPill(engine, "Coins", top, {1.0f, 0.5f}, {-14, 4},
+                                                  "coin", colours::kGold, Style());
         platform::SceneObject* coinsPopup =
-            Place(engine, canvas, "CoinsEarned", {1.0f, 1.0f}, {110, 44}, {-40, -128});
+            MakeUiNode(engine, "CoinsEarned", canvas, {1.0f, 1.0f}, {110, 44}, {-40, -128});
         AddImage(coinsPopup, colours::kGold, platform::UiShape::RoundedRect, 22.0f)->raycastTarget =
             false;
         const std::string reward =
             "+" + std::to_string(GameSettings().coinsNumberRewarded_bottleFillsUp);
-        AddText(engine, coinsPopup, "Text", reward, 28.0f, colours::kInk);
+        MakeFillLabel(engine, "Text", coinsPopup, reward, 28.0f, colours::kInk);
         coinsPopup->AddBehaviour<platform::AnimatedView>()->duration = 0.18f;
 
-        platform::Button* sound =
-            MakeButton(engine, top, "SoundButton", {0.0f, 0.5f}, {52, 52}, {92, 4},
-                       {colours::kBlue, 28.0f, true}, "", "", [screen] {
-                           screen->CLickOnSOundBtn();
-                           screen->palyClickSound();
-                       });
+        platform::Button* sound = MakeButton(
+            engine, "SoundButton", top, {0.0f, 0.5f}, {52, 52}, {92, 4}, "", "", colours::kBlue,
+            [screen] {
+                screen->CLickOnSOundBtn();
+                screen->palyClickSound();
+            },
+            Round());
         platform::SceneObject* soundOn =
-            Place(engine, &sound->object(), "SoundOn", {0.5f, 0.5f}, {34, 34});
+            MakeUiNode(engine, "SoundOn", &sound->object(), {0.5f, 0.5f}, {34, 34});
         soundOn->AddBehaviour<SpeakerIcon>();
         platform::SceneObject* soundOff =
-            Place(engine, &sound->object(), "SoundOff", {0.5f, 0.5f}, {34, 34});
+            MakeUiNode(engine, "SoundOff", &sound->object(), {0.5f, 0.5f}, {34, 34});
         soundOff->AddBehaviour<SpeakerIcon>()->muted = true;
 
         // --- bottom bar ---
-        platform::SceneObject* bar = Place(engine, canvas, "BottomBar", {0.5f, 0.0f}, {540, 112});
+        platform::SceneObject* bar =
+            MakeUiNode(engine, "BottomBar", canvas, {0.5f, 0.0f}, {540, 112});
         AddImage(bar, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
             ->raycastTarget = false;
         const GeneralGameSettings& settings = GameSettings();
-        MakeButton(engine, bar, "RestartButton", {0.5f, 0.5f}, {96, 84}, {-186, 4},
-                   {colours::kOrange}, "Retry", "shuffle",
-                   [screen] { screen->palyClickSound(), screen->restartBtnCLikced(); });
+        MakeButton(
+            engine, "RestartButton", bar, {0.5f, 0.5f}, {96, 84}, {-186, 4}, "Retry", "shuffle",
+            colours::kOrange, [screen] { screen->palyClickSound(), screen->restartBtnCLikced(); },
+            Style());
         platform::Button* undo = MakeButton(
-            engine, bar, "UndoButton", {0.5f, 0.5f}, {96, 84}, {-62, 4}, {colours::kBlue}, "Undo",
-            "undo", [screen] { screen->palyClickSound(), screen->UndoMoveCLicked(); });
+            engine, "UndoButton", bar, {0.5f, 0.5f}, {96, 84}, {-62, 4}, "Undo", "undo",
+            colours::kBlue, [screen] { screen->palyClickSound(), screen->UndoMoveCLicked(); },
+            Style());
         platform::UiText* undoPrice =
-            AddBadge(engine, &undo->object(), std::to_string(settings.coinsNumber_to_UndoMoves),
-                     colours::kPink);
-        platform::Button* addBottle =
-            MakeButton(engine, bar, "AddBottleButton", {0.5f, 0.5f}, {96, 84}, {62, 4},
-                       {colours::kGreen}, "Bottle", "plus",
-                       [screen] { screen->palyClickSound(), screen->reward_player_addBottle(); });
+            MakeBadge(engine, &undo->object(), std::to_string(settings.coinsNumber_to_UndoMoves),
+                      colours::kPink, Style());
+        platform::Button* addBottle = MakeButton(
+            engine, "AddBottleButton", bar, {0.5f, 0.5f}, {96, 84}, {62, 4}, "Bottle", "plus",
+            colours::kGreen,
+            [screen] { screen->palyClickSound(), screen->reward_player_addBottle(); }, Style());
         {
             // First child: the used-up marker, shown once both extra bottles are taken.
             platform::SceneObject* used =
-                Place(engine, &addBottle->object(), "UsedUp", {0.5f, 0.5f}, {96, 84});
+                MakeUiNode(engine, "UsedUp", &addBottle->object(), {0.5f, 0.5f}, {96, 84});
             AddImage(used, platform::Color(0.1f, 0.1f, 0.15f, 0.55f),
                      platform::UiShape::RoundedRect, 22.0f)
                 ->raycastTarget = false;
-            AddIcon(engine, used, "Check", "check", colours::kWhite, 0.5f);
+            MakeIcon(engine, "Check", used, "check", colours::kWhite, 0.5f, {0, 0}, Style());
             used->SetAsFirstSibling();
             used->SetActive(false);
         }
         platform::Button* skip = MakeButton(
-            engine, bar, "SkipButton", {0.5f, 0.5f}, {96, 84}, {186, 4}, {colours::kPink}, "Skip",
-            "arrow", [screen] { screen->palyClickSound(), screen->clickOnSkipbutoon(); });
+            engine, "SkipButton", bar, {0.5f, 0.5f}, {96, 84}, {186, 4}, "Skip", "arrow",
+            colours::kPink, [screen] { screen->palyClickSound(), screen->clickOnSkipbutoon(); },
+            Style());
         platform::UiText* skipPrice =
-            AddBadge(engine, &skip->object(), std::to_string(settings.coinsNumber_to_skip),
-                     colours::kPurple);
+            MakeBadge(engine, &skip->object(), std::to_string(settings.coinsNumber_to_skip),
+                      colours::kPurple, Style());
 
         // --- the level's name as it opens ---
         platform::SceneObject* banner =
-            Place(engine, canvas, "StartBanner", {0.5f, 0.5f}, {360, 130}, {0, 60});
+            MakeUiNode(engine, "StartBanner", canvas, {0.5f, 0.5f}, {360, 130}, {0, 60});
         auto* bannerFace = AddImage(banner, platform::Color(0.05f, 0.10f, 0.30f, 0.82f),
                                     platform::UiShape::RoundedRect, 30.0f);
         bannerFace->outlineWidth = 3.0f;
         bannerFace->outlineColor = platform::Color(1, 1, 1, 0.5f);
         bannerFace->raycastTarget = false;
         platform::SceneObject* bannerLevel =
-            Place(engine, banner, "LevelText", {0.5f, 0.5f}, {340, 60}, {0, 18});
-        platform::UiText* startLevel = AddText(engine, bannerLevel, "Text", "Level 1", 46.0f);
+            MakeUiNode(engine, "LevelText", banner, {0.5f, 0.5f}, {340, 60}, {0, 18});
+        platform::UiText* startLevel = MakeFillLabel(engine, "Text", bannerLevel, "Level 1", 46.0f);
         platform::SceneObject* bannerDifficulty =
-            Place(engine, banner, "DifficultyText", {0.5f, 0.5f}, {340, 40}, {0, -32});
+            MakeUiNode(engine, "DifficultyText", banner, {0.5f, 0.5f}, {340, 40}, {0, -32});
         platform::UiText* startDifficulty =
-            AddText(engine, bannerDifficulty, "Text", "Easy", 28.0f, colours::kGold);
+            MakeFillLabel(engine, "Text", bannerDifficulty, "Easy", 28.0f, colours::kGold);
         auto* bannerView = banner->AddBehaviour<platform::AnimatedView>();
         bannerView->duration = 0.3f;
         banner->AddBehaviour<LevelStartBanner>();
 
         // --- win panel ---
         platform::SceneObject* winCard =
-            MakeModal(engine, canvas, "WinPanel", {440, 500}, "Level Complete!",
-                      platform::Color::Hex(0x2E8B57));
+            MakeModal(engine, "WinPanel", canvas, {440, 500}, "Level Complete!",
+                      platform::Color::Hex(0x2E8B57), Style());
         for (int i = 0; i < 3; ++i) {
             platform::SceneObject* star =
-                Place(engine, winCard, "Star" + std::to_string(i), {0.5f, 1.0f},
-                      i == 1 ? glm::vec2(96, 96) : glm::vec2(76, 76),
-                      {(i - 1) * 100.0f, i == 1 ? -120.0f : -136.0f});
-            auto* icon = star->AddBehaviour<IconGraphic>();
+                MakeUiNode(engine, "Star" + std::to_string(i), winCard, {0.5f, 1.0f},
+                           i == 1 ? glm::vec2(96, 96) : glm::vec2(76, 76),
+                           {(i - 1) * 100.0f, i == 1 ? -120.0f : -136.0f});
+            auto* icon = star->AddBehaviour<platform::UiIcon>();
             icon->icon = platform::Icon::Star;
             icon->color = colours::kGold;
             icon->outlineWidth = 2.0f;
             icon->outlineColor = platform::Color::Hex(0xC98A00);
         }
         platform::SceneObject* winLevelBox =
-            Place(engine, winCard, "LevelBox", {0.5f, 0.5f}, {300, 44}, {0, 2});
+            MakeUiNode(engine, "LevelBox", winCard, {0.5f, 0.5f}, {300, 44}, {0, 2});
         platform::UiText* winLevel =
-            AddText(engine, winLevelBox, "LevelNumber", "Level 1", 34.0f, colours::kInk);
-        platform::UiText* winCoins =
-            MakeCoinPill(engine, winCard, "WinCoins", {0.5f, 0.5f}, {0, -52});
-        MakeButton(engine, winCard, "NextButton", {0.5f, 0.0f}, {250, 78}, {0, 96},
-                   {colours::kGreen, 39.0f, false}, "Next", "", [generator, screen] {
-                       screen->palyClickSound();
-                       // An interstitial between levels; it plays over the next level.
-                       screen->ShowIntersitialAdd();
-                       generator->loadNextLevel();
-                   });
-        MakeButton(engine, winCard, "WinHomeButton", {0.5f, 0.0f}, {160, 56}, {0, 24},
-                   {colours::kPurple, 28.0f, false}, "Home", "",
-                   [screen] { screen->palyClickSound(), screen->openHomeScene(); });
+            MakeFillLabel(engine, "LevelNumber", winLevelBox, "Level 1", 34.0f, colours::kInk);
+        platform::UiText* winCoins = MakeCounterPill(engine, "WinCoins", winCard, {0.5f, 0.5f},
+                                                     {0, -52}, "coin", colours::kGold, Style());
+        MakeButton(
+            engine, "NextButton", winCard, {0.5f, 0.0f}, {250, 78}, {0, 96}, "Next", "",
+            colours::kGreen,
+            [generator, screen] {
+                screen->palyClickSound();
+                // An interstitial between levels; it plays over the next level.
+                screen->ShowIntersitialAdd();
+                generator->loadNextLevel();
+            },
+            Corner(39.0f));
+        MakeButton(
+            engine, "WinHomeButton", winCard, {0.5f, 0.0f}, {160, 56}, {0, 24}, "Home", "",
+            colours::kPurple, [screen] { screen->palyClickSound(), screen->openHomeScene(); },
+            Corner(28.0f));
 
         // --- not enough coins ---
         platform::SceneObject* poorCard =
-            MakeModal(engine, canvas, "NotEnoughCoinsPanel", {420, 300}, "Not enough coins");
+            MakeModal(engine, "NotEnoughCoinsPanel", canvas, {420, 300}, "Not enough coins",
+                      colours::kInk, Style());
         platform::SceneObject* poorText =
-            Place(engine, poorCard, "Message", {0.5f, 0.5f}, {360, 80}, {0, 10});
-        AddText(engine, poorText, "Text", "Fill bottles to earn more coins!", 24.0f, colours::kInk,
-                false);
-        MakeButton(engine, poorCard, "OkButton", {0.5f, 0.0f}, {180, 68}, {0, 30},
-                   {colours::kBlue, 34.0f, false}, "OK", "",
-                   [screen] { screen->palyClickSound(), screen->closeNotEnoughPanel(); });
+            MakeUiNode(engine, "Message", poorCard, {0.5f, 0.5f}, {360, 80}, {0, 10});
+        MakeFillLabel(engine, "Text", poorText, "Fill bottles to earn more coins!", 24.0f,
+                      colours::kInk, false);
+        MakeButton(
+            engine, "OkButton", poorCard, {0.5f, 0.0f}, {180, 68}, {0, 30}, "OK", "",
+            colours::kBlue, [screen] { screen->palyClickSound(), screen->closeNotEnoughPanel(); },
+            Corner(34.0f));
 
         // --- wiring ---
         generator->BackgroundImage = background->GetBehaviour<BackgroundRenderer>();
