@@ -63,8 +63,11 @@ void MainLevelListManager::OnStart() {
 
 platform::Routine MainLevelListManager::StartRoutineSteps() {
     co_await platform::WaitRealSeconds(2.0f);
-    levelListButton.clear();
-    selectEasyLevels();
+    // The list is made ready behind the menu, not shown: only the Levels button opens it, and a
+    // list the player opened meanwhile stays as it is.
+    if (levelListButton.empty()) {
+        PrepareCategory(LevelsCategories::Easy);
+    }
     const int current = Prefs::GetInt(kKeyCurrentLevelIndex, 1);
     if (current >= 8 && map_maker) {
         for (int i = 0; i < current / 8; ++i) {
@@ -74,13 +77,18 @@ platform::Routine MainLevelListManager::StartRoutineSteps() {
     }
 }
 
-void MainLevelListManager::SelectCategory(LevelsCategories category) {
+void MainLevelListManager::PrepareCategory(LevelsCategories category) {
     shown_ = category;
     BuildButtons(category);
     if (categoryText) {
         const char* names[] = {"EASY", "NORMAL", "HARD"};
         categoryText->text = names[static_cast<int>(category)];
     }
+    StartRoutine(ScrollTo(curentLevel));
+}
+
+void MainLevelListManager::SelectCategory(LevelsCategories category) {
+    PrepareCategory(category);
     if (list_panel) {
         if (auto* view = list_panel->GetBehaviour<platform::AnimatedView>()) {
             view->Show();
@@ -88,7 +96,6 @@ void MainLevelListManager::SelectCategory(LevelsCategories category) {
             list_panel->SetActive(true);
         }
     }
-    StartRoutine(ScrollTo(curentLevel));
 }
 
 void MainLevelListManager::BuildButtons(LevelsCategories category) {

@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
         tour.Frames(20);
         tour.Shot("01_menu");
         tour.Frames(150);
+        tour.Shot("02_menu_later");
+        tour.TapUi("Canvas/LevelsButton");
+        tour.Frames(30);
         tour.Shot("02_level_list");
         tour.TapUi("Canvas/LevelPanel/Header/CloseButton");
         tour.Frames(30);
