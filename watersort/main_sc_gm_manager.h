@@ -49,6 +49,8 @@ class MainSCgmManager final : public platform::Behaviour {
     void OtherClickAudio();
     void UiHighlighter(platform::UiImage* img);
     void ShowCanvas();
+    // Makes the selection canvas transparent again and lets taps through.
+    void HideCanvas();
     // Back to the compendium's hub.
     void openHub();
 

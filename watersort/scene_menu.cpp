@@ -140,6 +140,218 @@ platform::SceneObject* BuildLevelList(platform::Engine& engine, platform::SceneO
     return panel;
 }
 
+void BuildTopBar(platform::Engine& engine, platform::SceneObject* canvas, MainSCgmManager* menu) {
+    platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 100});
+    MakeButton(
+        engine, "HubButton", top, {0.0f, 0.5f}, {64, 64}, {16, 0}, "", "home", colours::kPurple,
+        [menu] {
+            menu->playClikAudio();
+            menu->openHub();
+        },
+        Corner(20.0f));
+    MakeButton(
+        engine, "QuitButton", top, {0.0f, 0.5f}, {96, 52}, {94, 0}, "Quit", "", colours::kGrey,
+        [menu] {
+            menu->playClikAudio();
+            menu->clickOnQuit();
+        },
+        Corner(26.0f));
+    menu->coinsText = MakeCounterPill(engine, "Coins", top, {1.0f, 0.5f}, {-14, 0}, "coin",
+                                      colours::kGold, Style());
+}
+
+void BuildTitle(platform::Engine& engine, platform::SceneObject* canvas) {
+    platform::SceneObject* titleBox =
+        MakeUiNode(engine, "Title", canvas, {0.5f, 1.0f}, {530, 90}, {0, -130});
+    platform::UiText* shadow = MakeFillLabel(engine, "Shadow", titleBox, "WATER SORT", 62.0f,
+                                             platform::Color(0.05f, 0.1f, 0.35f, 0.6f));
+    shadow->object().GetBehaviour<platform::RectTransform>()->anchoredPosition = {3, -5};
+    MakeFillLabel(engine, "Text", titleBox, "WATER SORT", 62.0f);
+    platform::SceneObject* subtitle =
+        MakeUiNode(engine, "Subtitle", canvas, {0.5f, 1.0f}, {400, 40}, {0, -212});
+    MakeFillLabel(engine, "Text", subtitle, "Pour. Sort. Relax.", 28.0f, colours::kGold);
+}
+
+void BuildMainButtons(platform::Engine& engine, platform::SceneObject* canvas,
+                      MainSCgmManager* menu, MainLevelListManager* list) {
+    const int level = platform::Prefs::GetInt(kKeyCurrentLevelIndex, 1);
+    platform::Button* play = MakeButton(
+        engine, "PlayButton", canvas, {0.5f, 0.0f}, {320, 108}, {0, 300}, "PLAY", "",
+        colours::kGreen,
+        [menu] {
+            menu->playClikAudio();
+            menu->clickOnPlay();
+        },
+        Corner(54.0f));
+    if (auto* label = play->object().Find("PlayButtonLabel")) {
+        label->GetBehaviour<platform::RectTransform>()->anchoredPosition = {0, 12};
+    }
+    platform::SceneObject* levelHint =
+        MakeUiNode(engine, "LevelHint", &play->object(), {0.5f, 0.0f}, {300, 30}, {0, 12});
+    MakeFillLabel(engine, "Text", levelHint, "Level " + std::to_string(level), 22.0f,
+                  platform::Color(1, 1, 1, 0.9f));
+    MakeButton(
+        engine, "LevelsButton", canvas, {0.5f, 0.0f}, {200, 78}, {-110, 190}, "Levels", "",
+        colours::kBlue,
+        [menu, list] {
+            menu->playClikAudio();
+            list->clearTheListButtons();
+            list->selectEasyLevels();
+        },
+        Corner(39.0f));
+    MakeButton(
+        engine, "ShopButton", canvas, {0.5f, 0.0f}, {200, 78}, {110, 190}, "Shop", "",
+        colours::kOrange,
+        [menu] {
+            menu->playClikAudio();
+            menu->clickOnShop();
+        },
+        Corner(39.0f));
+}
+
+// The row of small round buttons along the bottom, the music switch last.
+void BuildSmallButtons(platform::Engine& engine, platform::SceneObject* canvas,
+                       MainSCgmManager* menu, MusicController* music) {
+    struct Small {
+        const char* name;
+        const char* icon;
+        platform::Color colour;
+        std::function<void()> click;
+    };
+    const Small smalls[] = {
+        {"BottleSkinsButton", "bottle", colours::kPurple, [menu] { menu->Bottlebutton(); }},
+        {"BackgroundsButton", "star", colours::kPink, [menu] { menu->BGbutton(); }},
+        {"PrivacyButton", "gear", colours::kGrey, [menu] { menu->showGdprPanel(); }},
+        {"RateButton", "heart", colours::kOrange, [menu] { menu->RateUS(); }},
+        {"MoreGamesButton", "plus", colours::kBlue, [menu] { menu->clickOnMoreGames(); }},
+        {"FollowButton", "arrow", colours::kGreen, [menu] { menu->ShowCanvas(); }},
+    };
+    constexpr float kSide = 62.0f;
+    constexpr float kStep = 74.0f;
+    const int count = static_cast<int>(std::size(smalls));
+    auto x = [&](int i) { return (static_cast<float>(i) - count / 2.0f) * kStep; };
+    for (int i = 0; i < count; ++i) {
+        MakeButton(
+            engine, smalls[i].name, canvas, {0.5f, 0.0f}, {kSide, kSide}, {x(i), 80}, "",
+            smalls[i].icon, smalls[i].colour,
+            [menu, click = smalls[i].click] {
+                menu->OtherClickAudio();
+                click();
+            },
+            Round());
+    }
+    const float musicX = x(count);
+    platform::Button* musicOn =
+        MakeButton(engine, "MusicOnButton", canvas, {0.5f, 0.0f}, {kSide, kSide}, {musicX, 80}, "",
+                   "", colours::kGrey, nullptr, Round());
+    MakeUiNode(engine, "Icon", &musicOn->object(), {0.5f, 0.5f}, {36, 36})
+        ->AddBehaviour<SpeakerIcon>()
+        ->muted = true;
+    platform::Button* musicOff =
+        MakeButton(engine, "MusicOffButton", canvas, {0.5f, 0.0f}, {kSide, kSide}, {musicX, 80}, "",
+                   "", colours::kGreen, nullptr, Round());
+    MakeUiNode(engine, "Icon", &musicOff->object(), {0.5f, 0.5f}, {36, 36})
+        ->AddBehaviour<SpeakerIcon>();
+    music->MusicOnBtn = musicOn;
+    music->MusicOffBtn = musicOff;
+}
+
+// The social pages: a sheet the Follow button shows; the page last chosen stays highlighted.
+void BuildFollowPanel(platform::Engine& engine, platform::SceneObject* canvas,
+                      MainSCgmManager* menu) {
+    platform::SceneObject* panel = MakeFillNode(engine, "FollowPanel", canvas);
+    AddImage(panel, platform::Color(0.02f, 0.03f, 0.10f, 0.62f), platform::UiShape::Rect);
+    auto* group = panel->AddBehaviour<platform::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    platform::UiImage* card = platform::MakeCard(engine, "Card", panel, {0.5f, 0.5f}, {420, 330},
+                                                 {0, 0}, platform::Color(1, 1, 1, 1), 34.0f);
+    card->gradientBottom = platform::Color(0.86f, 0.91f, 1.0f, 1.0f);
+    card->outlineWidth = 5.0f;
+    card->outlineColor = platform::Color(0.55f, 0.70f, 1.0f, 1.0f);
+    platform::SceneObject* cardObject = &card->object();
+    platform::MakeLabel(engine, "Title", cardObject, {0.5f, 1.0f}, {380, 70}, {0, -20}, "Follow us",
+                        40.0f, colours::kInk);
+    struct Page {
+        const char* name;
+        const char* label;
+        platform::Color colour;
+        float y;
+        void (MainSCgmManager::*open)();
+    };
+    const Page pages[] = {
+        {"InstagramButton", "Instagram", colours::kPink, 25.0f, &MainSCgmManager::clickOnInstagram},
+        {"FacebookButton", "Facebook", colours::kBlue, -65.0f,
+         &MainSCgmManager::clickOnFacebookBtn},
+    };
+    for (const Page& page : pages) {
+        platform::SceneObject* ringNode =
+            MakeUiNode(engine, std::string(page.name) + "Highlight", cardObject, {0.5f, 0.5f},
+                       {320, 88}, {0, page.y});
+        platform::UiImage* ring =
+            AddImage(ringNode, colours::kGold, platform::UiShape::RoundedRect, 44.0f);
+        ring->raycastTarget = false;
+        ring->setEnabled(false);
+        menu->highlighters.push_back(ring);
+        MakeButton(
+            engine, page.name, cardObject, {0.5f, 0.5f}, {300, 70}, {0, page.y}, page.label, "",
+            page.colour,
+            [menu, ring, open = page.open] {
+                menu->OtherClickAudio();
+                menu->UiHighlighter(ring);
+                (menu->*open)();
+            },
+            Corner(35.0f));
+    }
+    MakeButton(
+        engine, "CloseFollowButton", cardObject, {1.0f, 1.0f}, {56, 56}, {-14, -14}, "", "cross",
+        colours::kPink,
+        [menu] {
+            menu->playClikAudio();
+            menu->HideCanvas();
+        },
+        Round());
+    menu->selectionCanvas = group;
+}
+
+// The data-usage question, asked once.
+void BuildDataUsagePanel(platform::Engine& engine, platform::SceneObject* canvas,
+                         MainSCgmManager* menu) {
+    platform::SceneObject* gdprCard =
+        MakeModal(engine, "GdprPanel", canvas, {460, 470}, "Your data", colours::kInk, Style());
+    platform::SceneObject* messageBox =
+        MakeUiNode(engine, "Message", gdprCard, {0.5f, 0.5f}, {400, 180}, {0, 40});
+    platform::UiText* message =
+        MakeFillLabel(engine, "Text", messageBox, "", 24.0f, colours::kInk, false);
+    MakeButton(
+        engine, "AcceptButton", gdprCard, {0.5f, 0.0f}, {300, 70}, {0, 110}, "Accept", "",
+        colours::kGreen,
+        [menu] {
+            menu->playClikAudio();
+            menu->acceptDatausage();
+        },
+        Corner(35.0f));
+    MakeButton(
+        engine, "DeclineButton", gdprCard, {0.5f, 0.0f}, {180, 52}, {-100, 36}, "Decline", "",
+        colours::kGrey,
+        [menu] {
+            menu->playClikAudio();
+            menu->DesmissDataUsage();
+        },
+        Corner(26.0f));
+    MakeButton(
+        engine, "PolicyButton", gdprCard, {0.5f, 0.0f}, {180, 52}, {100, 36}, "Privacy", "",
+        colours::kBlue,
+        [menu] {
+            menu->playClikAudio();
+            menu->openPrivacyPolicy();
+        },
+        Corner(26.0f));
+    menu->gdprPanel = gdprCard->parent();
+    menu->gdprText = message;
+}
+
 }  // namespace
 
 void BuildMenuScene(platform::Engine& engine) {
@@ -177,135 +389,13 @@ void BuildMenuScene(platform::Engine& engine) {
         music->music = musicSource;
 
         platform::SceneObject* canvas = MakeCanvas(engine, "Canvas", 0, Style());
-        platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 100});
-        MakeButton(
-            engine, "HubButton", top, {0.0f, 0.5f}, {64, 64}, {16, 0}, "", "home", colours::kPurple,
-            [menu] {
-                menu->playClikAudio();
-                menu->openHub();
-            },
-            Corner(20.0f));
-        menu->coinsText = MakeCounterPill(engine, "Coins", top, {1.0f, 0.5f}, {-14, 0}, "coin",
-                                          colours::kGold, Style());
-
-        platform::SceneObject* titleBox =
-            MakeUiNode(engine, "Title", canvas, {0.5f, 1.0f}, {530, 90}, {0, -130});
-        platform::UiText* shadow = MakeFillLabel(engine, "Shadow", titleBox, "WATER SORT", 62.0f,
-                                                 platform::Color(0.05f, 0.1f, 0.35f, 0.6f));
-        shadow->object().GetBehaviour<platform::RectTransform>()->anchoredPosition = {3, -5};
-        MakeFillLabel(engine, "Text", titleBox, "WATER SORT", 62.0f);
-        platform::SceneObject* subtitle =
-            MakeUiNode(engine, "Subtitle", canvas, {0.5f, 1.0f}, {400, 40}, {0, -212});
-        MakeFillLabel(engine, "Text", subtitle, "Pour. Sort. Relax.", 28.0f, colours::kGold);
-
-        const int level = platform::Prefs::GetInt(kKeyCurrentLevelIndex, 1);
-        platform::Button* play = MakeButton(
-            engine, "PlayButton", canvas, {0.5f, 0.0f}, {320, 108}, {0, 300}, "PLAY", "",
-            colours::kGreen,
-            [menu] {
-                menu->playClikAudio();
-                menu->clickOnPlay();
-            },
-            Corner(54.0f));
-        if (auto* label = play->object().Find("PlayButtonLabel")) {
-            label->GetBehaviour<platform::RectTransform>()->anchoredPosition = {0, 12};
-        }
-        platform::SceneObject* levelHint =
-            MakeUiNode(engine, "LevelHint", &play->object(), {0.5f, 0.0f}, {300, 30}, {0, 12});
-        MakeFillLabel(engine, "Text", levelHint, "Level " + std::to_string(level), 22.0f,
-                      platform::Color(1, 1, 1, 0.9f));
-        MakeButton(
-            engine, "LevelsButton", canvas, {0.5f, 0.0f}, {200, 78}, {-110, 190}, "Levels", "",
-            colours::kBlue,
-            [menu, list] {
-                menu->playClikAudio();
-                list->clearTheListButtons();
-                list->selectEasyLevels();
-            },
-            Corner(39.0f));
-        MakeButton(
-            engine, "ShopButton", canvas, {0.5f, 0.0f}, {200, 78}, {110, 190}, "Shop", "",
-            colours::kOrange,
-            [menu] {
-                menu->playClikAudio();
-                menu->clickOnShop();
-            },
-            Corner(39.0f));
-        // A row of small round buttons.
-        struct Small {
-            const char* name;
-            const char* icon;
-            platform::Color colour;
-            std::function<void()> click;
-        };
-        const Small smalls[] = {
-            {"BottleSkinsButton", "bottle", colours::kPurple, [menu] { menu->Bottlebutton(); }},
-            {"BackgroundsButton", "star", colours::kPink, [menu] { menu->BGbutton(); }},
-            {"PrivacyButton", "gear", colours::kGrey, [menu] { menu->showGdprPanel(); }},
-            {"RateButton", "heart", colours::kOrange, [menu] { menu->RateUS(); }},
-            {"MoreGamesButton", "plus", colours::kBlue, [menu] { menu->clickOnMoreGames(); }},
-        };
-        for (int i = 0; i < 5; ++i) {
-            MakeButton(
-                engine, smalls[i].name, canvas, {0.5f, 0.0f}, {66, 66}, {(i - 2.5f) * 82.0f, 80},
-                "", smalls[i].icon, smalls[i].colour,
-                [menu, click = smalls[i].click] {
-                    menu->OtherClickAudio();
-                    click();
-                },
-                Round());
-        }
-        platform::Button* musicOn =
-            MakeButton(engine, "MusicOnButton", canvas, {0.5f, 0.0f}, {66, 66}, {2.5f * 82.0f, 80},
-                       "", "", colours::kGrey, nullptr, Round());
-        MakeUiNode(engine, "Icon", &musicOn->object(), {0.5f, 0.5f}, {38, 38})
-            ->AddBehaviour<SpeakerIcon>()
-            ->muted = true;
-        platform::Button* musicOff =
-            MakeButton(engine, "MusicOffButton", canvas, {0.5f, 0.0f}, {66, 66}, {2.5f * 82.0f, 80},
-                       "", "", colours::kGreen, nullptr, Round());
-        MakeUiNode(engine, "Icon", &musicOff->object(), {0.5f, 0.5f}, {38, 38})
-            ->AddBehaviour<SpeakerIcon>();
-        music->MusicOnBtn = musicOn;
-        music->MusicOffBtn = musicOff;
-
-        platform::SceneObject* levelPanel = BuildLevelList(engine, canvas, list, menu);
-        menu->levelPanel = levelPanel;
-
-        // The data-usage question, asked once.
-        platform::SceneObject* gdprCard =
-            MakeModal(engine, "GdprPanel", canvas, {460, 470}, "Your data", colours::kInk, Style());
-        platform::SceneObject* messageBox =
-            MakeUiNode(engine, "Message", gdprCard, {0.5f, 0.5f}, {400, 180}, {0, 40});
-        platform::UiText* message =
-            MakeFillLabel(engine, "Text", messageBox, "", 24.0f, colours::kInk, false);
-        MakeButton(
-            engine, "AcceptButton", gdprCard, {0.5f, 0.0f}, {300, 70}, {0, 110}, "Accept", "",
-            colours::kGreen,
-            [menu] {
-                menu->playClikAudio();
-                menu->acceptDatausage();
-            },
-            Corner(35.0f));
-        MakeButton(
-            engine, "DeclineButton", gdprCard, {0.5f, 0.0f}, {180, 52}, {-100, 36}, "Decline", "",
-            colours::kGrey,
-            [menu] {
-                menu->playClikAudio();
-                menu->DesmissDataUsage();
-            },
-            Corner(26.0f));
-        MakeButton(
-            engine, "PolicyButton", gdprCard, {0.5f, 0.0f}, {180, 52}, {100, 36}, "Privacy", "",
-            colours::kBlue,
-            [menu] {
-                menu->playClikAudio();
-                menu->openPrivacyPolicy();
-            },
-            Corner(26.0f));
-        menu->gdprPanel = gdprCard->parent();
-        menu->gdprText = message;
-
+        BuildTopBar(engine, canvas, menu);
+        BuildTitle(engine, canvas);
+        BuildMainButtons(engine, canvas, menu, list);
+        BuildSmallButtons(engine, canvas, menu, music);
+        menu->levelPanel = BuildLevelList(engine, canvas, list, menu);
+        BuildFollowPanel(engine, canvas, menu);
+        BuildDataUsagePanel(engine, canvas, menu);
         platform::SceneObject* quitCard = MakeModal(engine, "QuitPanel", canvas, {400, 220},
                                                     "See you soon!", colours::kInk, Style());
         menu->quitPanel = quitCard->parent();

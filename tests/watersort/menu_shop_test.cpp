@@ -34,6 +34,16 @@ class MenuTest : public WaterSortSceneTest {
         }
         return out;
     }
+    // The name of the object whose graphic takes a tap at an object's centre.
+    std::string HitAt(std::string_view name) {
+        platform::SceneObject* o = engine.Find(name);
+        if (!o) {
+            return "missing " + std::string(name);
+        }
+        const glm::vec2 p = o->GetBehaviour<platform::RectTransform>()->screenRect().center();
+        const platform::UiGraphic* hit = engine.System<platform::UiSystem>().Raycast(p);
+        return hit ? hit->object().name() : "";
+    }
 };
 
 TEST_F(MenuTest, TheDataUsageQuestionIsAskedOnceWhateverTheAnswer) {
@@ -84,19 +94,7 @@ struct MenuVisitCase {
     bool listShown;  // seconds later
 };
 
-class MenuVisitTest : public MenuTest, public ::testing::WithParamInterface<MenuVisitCase> {
-  protected:
-    // The name of the object whose graphic takes a tap at an object's centre.
-    std::string HitAt(std::string_view name) {
-        platform::SceneObject* o = engine.Find(name);
-        if (!o) {
-            return "missing " + std::string(name);
-        }
-        const glm::vec2 p = o->GetBehaviour<platform::RectTransform>()->screenRect().center();
-        const platform::UiGraphic* hit = engine.System<platform::UiSystem>().Raycast(p);
-        return hit ? hit->object().name() : "";
-    }
-};
+class MenuVisitTest : public MenuTest, public ::testing::WithParamInterface<MenuVisitCase> {};
 
 TEST_P(MenuVisitTest, TheMenuStaysAsThePlayerLeftIt) {
     const MenuVisitCase& c = GetParam();
@@ -218,6 +216,51 @@ TEST_F(MenuTest, ThePrivacyButtonOfTheDataPanelOpensThePolicy) {
     ASSERT_FALSE(OpenedUrls().empty());
     EXPECT_EQ(OpenedUrls().back(), GameSettings().privacy_Policy_Link);
     EXPECT_EQ(Prefs::GetInt(kKeyGdprStatus, -1), -1);  // looking is not answering
+}
+
+struct SocialCase {
+    const char* button;
+    std::string url;
+};
+
+class SocialPageTest : public MenuTest, public ::testing::WithParamInterface<SocialCase> {};
+
+TEST_P(SocialPageTest, TheFollowSheetOpensThePageAndHighlightsIt) {
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    Open(kSceneMenu);
+    const std::string button = std::string("Canvas/FollowPanel/Card/") + GetParam().button;
+    // Hidden, the sheet lets taps through to the menu below it.
+    EXPECT_NE(HitAt(button), GetParam().button);
+    TapUi("FollowButton");
+    ASSERT_EQ(HitAt(button), GetParam().button);
+    TapUi(button);
+    ASSERT_FALSE(OpenedUrls().empty());
+    EXPECT_EQ(OpenedUrls().back(), GetParam().url);
+    for (const char* page : {"InstagramButton", "FacebookButton"}) {
+        auto* ring = engine.Find(std::string("Canvas/FollowPanel/Card/") + page + "Highlight")
+                         ->GetBehaviour<platform::UiImage>();
+        EXPECT_EQ(ring->enabled(), page == std::string(GetParam().button)) << page;
+    }
+    TapUi("CloseFollowButton");
+    EXPECT_NE(HitAt(button), GetParam().button);
+    EXPECT_EQ(HitAt("PlayButton"), "PlayButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SocialPageTest,
+    ::testing::Values(SocialCase{"InstagramButton",
+                                 "https://instagram.com/_u/" + GameSettings().instagram_username},
+                      SocialCase{"FacebookButton",
+                                 "fb://page/" + GameSettings().facebook_page_ID}));
+
+TEST_F(MenuTest, QuitShowsTheFarewellAndEndsTheProgram) {
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    Open(kSceneMenu);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine.quitRequested());
+    TapUi("QuitButton");
+    EXPECT_TRUE(Shown("QuitPanel"));
+    EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST_F(MenuTest, HomeLeavesForTheHub) {

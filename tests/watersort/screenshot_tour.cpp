@@ -145,6 +145,12 @@ int main(int argc, char** argv) {
         tour.Shot("02_level_list");
         tour.TapUi("Canvas/LevelPanel/Header/CloseButton");
         tour.Frames(30);
+        tour.TapUi("Canvas/FollowButton");
+        tour.TapUi("Canvas/FollowPanel/Card/InstagramButton");
+        tour.Frames(10);
+        tour.Shot("02_follow_us");
+        tour.TapUi("Canvas/FollowPanel/Card/CloseFollowButton");
+        tour.Frames(10);
     }
     platform::Prefs::SetString(kKeySelectedCategory, category);
     platform::Prefs::SetInt(kKeyCurrentLevelIndex, level);
