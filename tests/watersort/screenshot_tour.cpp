@@ -202,6 +202,11 @@ int main(int argc, char** argv) {
     tour.TapUi("Canvas/BottomBar/AddBottleButton");
     tour.Frames(20);
     tour.Shot("11_extra_bottle");
+    tour.TapUi("Canvas/BottomBar/PauseButton");
+    tour.Frames(20);
+    tour.Shot("11_paused");
+    tour.TapUi("Canvas/PausePanel/Card/ResumeButton");
+    tour.Frames(20);
     if (engine.scenes().Find(kSceneShop)) {
         engine.LoadSceneNow(kSceneShop);
         tour.Frames(30);
