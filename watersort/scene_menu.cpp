@@ -1,3 +1,6 @@
+#include <functional>
+#include <iterator>
+
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/key_value_store.h"
