@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_listener.h"
+#include "platform/core/device.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
@@ -39,30 +40,46 @@ class GameScreenTest : public WaterSortSceneTest {
            b.y < a.y + a.height;
 }
 
-// The rectangle the text's ink takes: its measured line, centred in the label's rectangle.
-[[nodiscard]] platform::ScreenRect InkOf(const platform::UiText& text,
-                                         const platform::ScreenRect& box) {
-    const glm::vec2 size =
-        platform::MeasureText(text.text, text.FittedFontSize(box.width), text.bold);
-    return {box.center().x - size.x / 2, box.center().y - size.y / 2, size.x, size.y};
+// The screen rectangle of a text's ink as the interface draws it: its measured line at the
+// drawn size, centred in the drawn box. Empty when the text is not drawn.
+[[nodiscard]] platform::ScreenRect DrawnInk(const platform::Engine& engine,
+                                            const std::string& text) {
+    platform::DrawList list;
+    engine.FindSystem<platform::UiSystem>()->Paint(list);
+    for (const platform::DrawCommand& cmd : list.commands()) {
+        if (cmd.kind == platform::DrawKind::Text && cmd.text == text) {
+            const glm::vec2 size = platform::MeasureText(cmd.text, cmd.fontSize, cmd.bold);
+            return {cmd.center.x - size.x / 2, cmd.center.y - size.y / 2, size.x, size.y};
+        }
+    }
+    return {};
 }
 
-class TitleLayoutTest : public GameScreenTest,
-                        public ::testing::WithParamInterface<LevelsCategories> {};
+struct TitleCase {
+    LevelsCategories category;
+    int screenWidth;
+    int screenHeight;
+};
+
+class TitleLayoutTest : public GameScreenTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(TitleLayoutTest, TheLongestTitleNeverRunsIntoTheSideControls) {
-    const LevelsCategories category = GetParam();
-    const int last = static_cast<int>(ShippedLevelSettings().levelsOf(category).size());
-    StartLevel(category, last);
+    const TitleCase& c = GetParam();
+    platform::Device().screenWidth = c.screenWidth;
+    platform::Device().screenHeight = c.screenHeight;
+    const int last = static_cast<int>(ShippedLevelSettings().levelsOf(c.category).size());
+    StartLevel(c.category, last);
     Frames(2);
     for (const char* path :
          {"Canvas/TopBar/Title/LevelNumber", "Canvas/TopBar/Difficulty/DifficultyText"}) {
         const auto* text = engine.Find(path)->GetBehaviour<platform::UiText>();
         ASSERT_FALSE(text->text.empty()) << path;
         const platform::ScreenRect box = RectOf(path);
-        const platform::ScreenRect ink = InkOf(*text, box);
-        EXPECT_GE(ink.x, box.x - 0.5f) << text->text;
-        EXPECT_LE(ink.x + ink.width, box.x + box.width + 0.5f) << text->text;
+        const platform::ScreenRect ink = DrawnInk(engine, text->text);
+        ASSERT_GT(ink.width, 0.0f) << text->text;
+        EXPECT_GE(ink.x, box.x - 0.5f) << text->text << " on " << c.screenWidth;
+        EXPECT_LE(ink.x + ink.width, box.x + box.width + 0.5f)
+            << text->text << " on " << c.screenWidth;
         for (const char* control :
              {"Canvas/TopBar/HomeButton", "Canvas/TopBar/SoundButton", "Canvas/TopBar/Coins"}) {
             EXPECT_FALSE(Overlap(box, RectOf(control))) << text->text << " and " << control;
@@ -74,8 +91,11 @@ TEST_P(TitleLayoutTest, TheLongestTitleNeverRunsIntoTheSideControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LastLevels, TitleLayoutTest,
-                         ::testing::Values(LevelsCategories::Easy, LevelsCategories::Normal,
-                                           LevelsCategories::Hard));
+                         ::testing::Values(TitleCase{LevelsCategories::Easy, 540, 960},
+                                           TitleCase{LevelsCategories::Normal, 540, 960},
+                                           TitleCase{LevelsCategories::Hard, 540, 960},
+                                           TitleCase{LevelsCategories::Hard, 1080, 1920},
+                                           TitleCase{LevelsCategories::Hard, 720, 1280}));
 
 TEST_F(GameScreenTest, PauseCoversTheBoardUntilResumed) {
     StartLevel(LevelsCategories::Easy, 1);
