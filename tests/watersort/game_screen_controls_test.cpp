@@ -61,6 +61,11 @@ struct TitleCase {
     int screenHeight;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << "last " << CategoryName(c.category) << " level on " << c.screenWidth << "x"
+        << c.screenHeight;
+}
+
 class TitleLayoutTest : public GameScreenTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(TitleLayoutTest, TheLongestTitleNeverRunsIntoTheSideControls) {
@@ -114,6 +119,10 @@ struct LeaveCase {
     const char* button;
     std::string_view scene;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.button;
+}
 
 class PauseLeaveTest : public GameScreenTest, public ::testing::WithParamInterface<LeaveCase> {};
 

@@ -94,6 +94,10 @@ struct MenuVisitCase {
     bool listShown;  // seconds later
 };
 
+void PrintTo(const MenuVisitCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class MenuVisitTest : public MenuTest, public ::testing::WithParamInterface<MenuVisitCase> {};
 
 TEST_P(MenuVisitTest, TheMenuStaysAsThePlayerLeftIt) {
@@ -222,6 +226,10 @@ struct SocialCase {
     const char* button;
     std::string url;
 };
+
+void PrintTo(const SocialCase& c, std::ostream* os) {
+    *os << c.button;
+}
 
 class SocialPageTest : public MenuTest, public ::testing::WithParamInterface<SocialCase> {};
 

@@ -40,6 +40,10 @@ struct ButtonCase {
     float labelFont;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class KitButtonTest : public UiTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(KitButtonTest, TheStyleDecidesTheButtonsLook) {
