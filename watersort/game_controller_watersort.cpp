@@ -36,6 +36,8 @@ void GameController_watersort::OnStart() {
     if (audioSource && tapclip) {
         audioSource->setClip(tapclip);
     }
+    // The switch starts as the music is now, which the menu's switch may have set.
+    ShowMusicButtons(platform::AudioListener::Volume() > 0.0f);
 }
 
 bool GameController_watersort::IsPointerOverUIObject() const {
@@ -160,6 +162,10 @@ bool GameController_watersort::anyPourUnbooked() const {
 
 void GameController_watersort::SetMusicState(bool enabled) {
     platform::AudioListener::SetVolume(enabled ? 1.0f : 0.0f);
+    ShowMusicButtons(enabled);
+}
+
+void GameController_watersort::ShowMusicButtons(bool enabled) {
     if (MusicOffBtn) {
         MusicOffBtn->SetActive(enabled);
     }

@@ -54,6 +54,8 @@ class GameController_watersort final : public platform::SingleInstance<GameContr
   private:
     void HandleTap(BottleController& hit);
     void PlayTap();
+    // Shows the button that offers the other music state.
+    void ShowMusicButtons(bool enabled);
 };
 
 }  // namespace watersort

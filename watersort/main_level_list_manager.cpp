@@ -6,11 +6,18 @@
 #include "platform/core/key_value_store.h"
 #include "platform/ui/animated_view.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_kit.h"
 #include "watersort/keys.h"
 #include "watersort/levle_geneartor.h"
-#include "watersort/ui_kit.h"
+#include "watersort/ui_look.h"
 
 namespace watersort {
+
+using platform::AddImage;
+using platform::MakeFillLabel;
+using platform::MakeFillNode;
+using platform::MakeIcon;
+using platform::MakeUiNode;
 
 using platform::Prefs;
 
@@ -18,25 +25,25 @@ platform::TemplateFactory MakeLevelButtonTemplate() {
     return [](platform::Engine& e, platform::SceneObject* parent) {
         return e.Construct([&] {
             platform::SceneObject* root =
-                ui::Place(e, parent, "LevelButton", {0.5f, 1.0f}, {92, 92});
-            auto* face = ui::AddImage(root, ui::colours::kBlue, platform::UiShape::Circle);
+                MakeUiNode(e, "LevelButton", parent, {0.5f, 1.0f}, {92, 92});
+            auto* face = AddImage(root, ui::colours::kBlue, platform::UiShape::Circle);
             face->gradientBottom = platform::Color::Hex(0x2A49C9);
             face->outlineWidth = 4.0f;
             face->outlineColor = platform::Color(1, 1, 1, 0.9f);
             auto* button = root->AddBehaviour<platform::Button>();
             button->targetGraphic = face;
             button->looks.disabledTint = platform::Color(1, 1, 1, 1);
-            ui::AddText(e, root, "Number", "1", 38.0f);
-            platform::SceneObject* lockHolder = ui::Fill(e, root, "LockHolder");
-            platform::SceneObject* lockImage = ui::Fill(e, lockHolder, "LockImage");
-            auto* veil = ui::AddImage(lockImage, platform::Color(0.28f, 0.30f, 0.42f, 1.0f),
-                                      platform::UiShape::Circle);
+            MakeFillLabel(e, "Number", root, "1", 38.0f);
+            platform::SceneObject* lockHolder = MakeFillNode(e, "LockHolder", root);
+            platform::SceneObject* lockImage = MakeFillNode(e, "LockImage", lockHolder);
+            auto* veil = AddImage(lockImage, platform::Color(0.28f, 0.30f, 0.42f, 1.0f),
+                                  platform::UiShape::Circle);
             veil->gradientBottom = platform::Color(0.18f, 0.19f, 0.30f, 1.0f);
             veil->outlineWidth = 4.0f;
             veil->outlineColor = platform::Color(1, 1, 1, 0.5f);
             veil->raycastTarget = false;
-            ui::AddIcon(e, lockImage, "Lock", "lock", platform::Color(0.85f, 0.88f, 0.95f, 1.0f),
-                        0.5f);
+            MakeIcon(e, "Lock", lockImage, "lock", platform::Color(0.85f, 0.88f, 0.95f, 1.0f), 0.5f,
+                     {0, 0}, ui::Style());
             return root;
         });
     };
@@ -56,8 +63,11 @@ void MainLevelListManager::OnStart() {
 
 platform::Routine MainLevelListManager::StartRoutineSteps() {
     co_await platform::WaitRealSeconds(2.0f);
-    levelListButton.clear();
-    selectEasyLevels();
+    // The list is made ready behind the menu, not shown: only the Levels button opens it, and a
+    // list the player opened meanwhile stays as it is.
+    if (levelListButton.empty()) {
+        PrepareCategory(LevelsCategories::Easy);
+    }
     const int current = Prefs::GetInt(kKeyCurrentLevelIndex, 1);
     if (current >= 8 && map_maker) {
         for (int i = 0; i < current / 8; ++i) {
@@ -67,13 +77,18 @@ platform::Routine MainLevelListManager::StartRoutineSteps() {
     }
 }
 
-void MainLevelListManager::SelectCategory(LevelsCategories category) {
+void MainLevelListManager::PrepareCategory(LevelsCategories category) {
     shown_ = category;
     BuildButtons(category);
     if (categoryText) {
         const char* names[] = {"EASY", "NORMAL", "HARD"};
         categoryText->text = names[static_cast<int>(category)];
     }
+    StartRoutine(ScrollTo(curentLevel));
+}
+
+void MainLevelListManager::SelectCategory(LevelsCategories category) {
+    PrepareCategory(category);
     if (list_panel) {
         if (auto* view = list_panel->GetBehaviour<platform::AnimatedView>()) {
             view->Show();
@@ -81,7 +96,6 @@ void MainLevelListManager::SelectCategory(LevelsCategories category) {
             list_panel->SetActive(true);
         }
     }
-    StartRoutine(ScrollTo(curentLevel));
 }
 
 void MainLevelListManager::BuildButtons(LevelsCategories category) {

@@ -52,6 +52,8 @@ class MainLevelListManager final : public platform::Behaviour {
     platform::Routine StartRoutineSteps();
     platform::Routine ScrollTo(int level);
     platform::Routine ScrollToTop();
+    // Builds the category's buttons and scrolls to its furthest level, without showing the list.
+    void PrepareCategory(LevelsCategories category);
     void SelectCategory(LevelsCategories category);
     void BuildButtons(LevelsCategories category);
 

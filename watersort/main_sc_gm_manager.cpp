@@ -154,6 +154,14 @@ void MainSCgmManager::ShowCanvas() {
     }
 }
 
+void MainSCgmManager::HideCanvas() {
+    if (selectionCanvas) {
+        selectionCanvas->alpha = 0.0f;
+        selectionCanvas->interactable = false;
+        selectionCanvas->blocksRaycasts = false;
+    }
+}
+
 void MainSCgmManager::openHub() {
     // The music lives across Water Sort's own screens only; the other games have their own.
     if (MusicController* music = MusicController::instance) {

@@ -47,6 +47,8 @@ class MainSCgmManager final : public platform::SingleInstance<MainSCgmManager> {
     void OtherClickAudio();
     void UiHighlighter(platform::UiImage* img);
     void ShowCanvas();
+    // Makes the selection canvas transparent again and lets taps through.
+    void HideCanvas();
     // Back to the compendium's hub.
     void openHub();
 

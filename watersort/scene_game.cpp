@@ -1,19 +1,34 @@
+#include <algorithm>
+
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
 #include "platform/ui/animated_view.h"
+#include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_kit.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
 #include "watersort/glass_renderer.h"
 #include "watersort/level_start_banner.h"
 #include "watersort/levle_geneartor.h"
+#include "watersort/music_controller.h"
 #include "watersort/scenes.h"
 #include "watersort/ui_graphics.h"
-#include "watersort/ui_kit.h"
+#include "watersort/ui_look.h"
 
 namespace watersort {
+
+using platform::AddImage;
+using platform::MakeBadge;
+using platform::MakeButton;
+using platform::MakeCanvas;
+using platform::MakeCounterPill;
+using platform::MakeFillLabel;
+using platform::MakeIcon;
+using platform::MakeModal;
+using platform::MakeUiNode;
 namespace {
 
 using namespace ui;
@@ -61,6 +76,244 @@ platform::SceneObject* BuildWinParticles(platform::Engine& engine) {
     return o;
 }
 
+// The scene's managers, which the screen's controls call.
+struct GameManagers {
+    LevleGeneartor* generator = nullptr;
+    GameController_watersort* controller = nullptr;
+    GameScManger* screen = nullptr;
+};
+
+// The canvas width and where the top bar's side controls end, for the title between them.
+constexpr float kCanvasWidth = 540.0f;
+constexpr float kLeftControlsEnd = 144.0f;                    // sound button: x 92, 52 wide
+constexpr float kCoinsStart = kCanvasWidth - 14.0f - 150.0f;  // coin pill: 14 in, 150 wide
+constexpr float kTitleGap = 8.0f;
+constexpr float kTitleWidth =
+    2.0f * std::min(kCanvasWidth / 2 - kLeftControlsEnd, kCoinsStart - kCanvasWidth / 2) -
+    2.0f * kTitleGap;
+
+void BuildTopBar(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
+    GameScManger* screen = m.screen;
+    platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 118});
+    AddImage(top, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
+        ->raycastTarget = false;
+    MakeButton(
+        engine, "HomeButton", top, {0.0f, 0.5f}, {64, 64}, {16, 4}, "", "home", colours::kPurple,
+        [screen] { screen->palyClickSound(), screen->openHomeScene(); }, Corner(20.0f));
+    // The title never reaches the side controls: it shrinks to fit the room between them.
+    platform::SceneObject* titleBox =
+        MakeUiNode(engine, "Title", top, {0.5f, 0.5f}, {kTitleWidth, 50}, {0, 16});
+    platform::UiText* levelText = MakeFillLabel(engine, "LevelNumber", titleBox, "Level 1", 40.0f);
+    levelText->shrinkToFit = true;
+    platform::SceneObject* diffBox =
+        MakeUiNode(engine, "Difficulty", top, {0.5f, 0.5f}, {kTitleWidth, 30}, {0, -28});
+    platform::UiText* difficulty =
+        MakeFillLabel(engine, "DifficultyText", diffBox, "Easy", 24.0f, colours::kGold);
+    difficulty->shrinkToFit = true;
+    m.generator->levelNumber = levelText;
+    m.generator->level_difficulty_txt = difficulty;
+    screen->CoinsUIText = MakeCounterPill(engine, "Coins", top, {1.0f, 0.5f}, {-14, 4}, "coin",
+                                          colours::kGold, Style());
+    platform::Button* sound = MakeButton(
+        engine, "SoundButton", top, {0.0f, 0.5f}, {52, 52}, {92, 4}, "", "", colours::kBlue,
+        [screen] {
+            screen->CLickOnSOundBtn();
+            screen->palyClickSound();
+        },
+        Round());
+    platform::SceneObject* soundOn =
+        MakeUiNode(engine, "SoundOn", &sound->object(), {0.5f, 0.5f}, {34, 34});
+    soundOn->AddBehaviour<SpeakerIcon>();
+    platform::SceneObject* soundOff =
+        MakeUiNode(engine, "SoundOff", &sound->object(), {0.5f, 0.5f}, {34, 34});
+    soundOff->AddBehaviour<SpeakerIcon>()->muted = true;
+    screen->soundOnIcon = soundOn;
+    screen->soundOffIcon = soundOff;
+}
+
+void BuildCoinsPopup(platform::Engine& engine, platform::SceneObject* canvas,
+                     GameScManger* screen) {
+    platform::SceneObject* coinsPopup =
+        MakeUiNode(engine, "CoinsEarned", canvas, {1.0f, 1.0f}, {110, 44}, {-40, -128});
+    AddImage(coinsPopup, colours::kGold, platform::UiShape::RoundedRect, 22.0f)->raycastTarget =
+        false;
+    const std::string reward =
+        "+" + std::to_string(GameSettings().coinsNumberRewarded_bottleFillsUp);
+    MakeFillLabel(engine, "Text", coinsPopup, reward, 28.0f, colours::kInk);
+    coinsPopup->AddBehaviour<platform::AnimatedView>()->duration = 0.18f;
+    screen->addCoinsAfterBottleFilled = coinsPopup;
+}
+
+// First child of the add-bottle button: the used-up marker, shown once both extra bottles are
+// taken.
+void AddUsedUpMarker(platform::Engine& engine, platform::Button* addBottle, glm::vec2 size) {
+    platform::SceneObject* used =
+        MakeUiNode(engine, "UsedUp", &addBottle->object(), {0.5f, 0.5f}, size);
+    AddImage(used, platform::Color(0.1f, 0.1f, 0.15f, 0.55f), platform::UiShape::RoundedRect, 22.0f)
+        ->raycastTarget = false;
+    MakeIcon(engine, "Check", used, "check", colours::kWhite, 0.5f, {0, 0}, Style());
+    used->SetAsFirstSibling();
+    used->SetActive(false);
+}
+
+void BuildBottomBar(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
+    GameScManger* screen = m.screen;
+    platform::SceneObject* bar = MakeUiNode(engine, "BottomBar", canvas, {0.5f, 0.0f}, {540, 112});
+    AddImage(bar, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
+        ->raycastTarget = false;
+    const GeneralGameSettings& settings = GameSettings();
+    constexpr glm::vec2 kSize{90, 84};
+    auto at = [](int slot) { return glm::vec2((slot - 2) * 106.0f, 4); };
+    MakeButton(
+        engine, "PauseButton", bar, {0.5f, 0.5f}, kSize, at(0), "Pause", "pause", colours::kPurple,
+        [screen] { screen->palyClickSound(), screen->pauseGame(); }, Style());
+    MakeButton(
+        engine, "RestartButton", bar, {0.5f, 0.5f}, kSize, at(1), "Retry", "shuffle",
+        colours::kOrange, [screen] { screen->palyClickSound(), screen->restartBtnCLikced(); },
+        Style());
+    platform::Button* undo = MakeButton(
+        engine, "UndoButton", bar, {0.5f, 0.5f}, kSize, at(2), "Undo", "undo", colours::kBlue,
+        [screen] { screen->palyClickSound(), screen->UndoMoveCLicked(); }, Style());
+    screen->undoPriceTxt =
+        MakeBadge(engine, &undo->object(), std::to_string(settings.coinsNumber_to_UndoMoves),
+                  colours::kPink, Style());
+    platform::Button* addBottle = MakeButton(
+        engine, "AddBottleButton", bar, {0.5f, 0.5f}, kSize, at(3), "Bottle", "plus",
+        colours::kGreen, [screen] { screen->palyClickSound(), screen->reward_player_addBottle(); },
+        Style());
+    AddUsedUpMarker(engine, addBottle, kSize);
+    screen->add_bottle_btn = addBottle;
+    platform::Button* skip = MakeButton(
+        engine, "SkipButton", bar, {0.5f, 0.5f}, kSize, at(4), "Skip", "arrow", colours::kPink,
+        [screen] { screen->palyClickSound(), screen->clickOnSkipbutoon(); }, Style());
+    screen->skipLevelPrice_txt =
+        MakeBadge(engine, &skip->object(), std::to_string(settings.coinsNumber_to_skip),
+                  colours::kPurple, Style());
+}
+
+// The level's name as it opens.
+void BuildStartBanner(platform::Engine& engine, platform::SceneObject* canvas,
+                      LevleGeneartor* generator) {
+    platform::SceneObject* banner =
+        MakeUiNode(engine, "StartBanner", canvas, {0.5f, 0.5f}, {360, 130}, {0, 60});
+    auto* bannerFace = AddImage(banner, platform::Color(0.05f, 0.10f, 0.30f, 0.82f),
+                                platform::UiShape::RoundedRect, 30.0f);
+    bannerFace->outlineWidth = 3.0f;
+    bannerFace->outlineColor = platform::Color(1, 1, 1, 0.5f);
+    bannerFace->raycastTarget = false;
+    platform::SceneObject* bannerLevel =
+        MakeUiNode(engine, "LevelText", banner, {0.5f, 0.5f}, {340, 60}, {0, 18});
+    generator->levelNumber_txt_startAnimation =
+        MakeFillLabel(engine, "Text", bannerLevel, "Level 1", 46.0f);
+    platform::SceneObject* bannerDifficulty =
+        MakeUiNode(engine, "DifficultyText", banner, {0.5f, 0.5f}, {340, 40}, {0, -32});
+    generator->levelDifficulty_txt_startAnimaiton =
+        MakeFillLabel(engine, "Text", bannerDifficulty, "Easy", 28.0f, colours::kGold);
+    auto* bannerView = banner->AddBehaviour<platform::AnimatedView>();
+    bannerView->duration = 0.3f;
+    banner->AddBehaviour<LevelStartBanner>();
+}
+
+void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
+    GameScManger* screen = m.screen;
+    LevleGeneartor* generator = m.generator;
+    platform::SceneObject* winCard =
+        MakeModal(engine, "WinPanel", canvas, {440, 500}, "Level Complete!",
+                  platform::Color::Hex(0x2E8B57), Style());
+    for (int i = 0; i < 3; ++i) {
+        platform::SceneObject* star =
+            MakeUiNode(engine, "Star" + std::to_string(i), winCard, {0.5f, 1.0f},
+                       i == 1 ? glm::vec2(96, 96) : glm::vec2(76, 76),
+                       {(i - 1) * 100.0f, i == 1 ? -120.0f : -136.0f});
+        auto* icon = star->AddBehaviour<platform::UiIcon>();
+        icon->icon = platform::Icon::Star;
+        icon->color = colours::kGold;
+        icon->outlineWidth = 2.0f;
+        icon->outlineColor = platform::Color::Hex(0xC98A00);
+    }
+    platform::SceneObject* winLevelBox =
+        MakeUiNode(engine, "LevelBox", winCard, {0.5f, 0.5f}, {300, 44}, {0, 2});
+    generator->levelNumber_winPanel =
+        MakeFillLabel(engine, "LevelNumber", winLevelBox, "Level 1", 34.0f, colours::kInk);
+    screen->coinsTextWinPanel = MakeCounterPill(engine, "WinCoins", winCard, {0.5f, 0.5f}, {0, -52},
+                                                "coin", colours::kGold, Style());
+    MakeButton(
+        engine, "NextButton", winCard, {0.5f, 0.0f}, {250, 78}, {0, 96}, "Next", "",
+        colours::kGreen,
+        [generator, screen] {
+            screen->palyClickSound();
+            // An interstitial between levels; it plays over the next level.
+            screen->ShowIntersitialAdd();
+            generator->loadNextLevel();
+        },
+        Corner(39.0f));
+    MakeButton(
+        engine, "WinHomeButton", winCard, {0.5f, 0.0f}, {160, 56}, {0, 24}, "Home", "",
+        colours::kPurple, [screen] { screen->palyClickSound(), screen->openHomeScene(); },
+        Corner(28.0f));
+    screen->winPanel = winCard->parent();
+}
+
+void BuildNotEnoughCoinsPanel(platform::Engine& engine, platform::SceneObject* canvas,
+                              GameScManger* screen) {
+    platform::SceneObject* poorCard = MakeModal(engine, "NotEnoughCoinsPanel", canvas, {420, 300},
+                                                "Not enough coins", colours::kInk, Style());
+    platform::SceneObject* poorText =
+        MakeUiNode(engine, "Message", poorCard, {0.5f, 0.5f}, {360, 80}, {0, 10});
+    MakeFillLabel(engine, "Text", poorText, "Fill bottles to earn more coins!", 24.0f,
+                  colours::kInk, false);
+    MakeButton(
+        engine, "OkButton", poorCard, {0.5f, 0.0f}, {180, 68}, {0, 30}, "OK", "", colours::kBlue,
+        [screen] { screen->palyClickSound(), screen->closeNotEnoughPanel(); }, Corner(34.0f));
+    screen->notEnoughGames = poorCard->parent();
+}
+
+// The music switch of the pause panel: the button shown offers the other state. The choice is
+// remembered through the persistent music switch when the menu has made one.
+void BuildMusicSwitch(platform::Engine& engine, platform::SceneObject* card, GameManagers m) {
+    platform::MakeLabel(engine, "MusicLabel", card, {0.5f, 1.0f}, {200, 50}, {-60, -110}, "Music",
+                        32.0f, colours::kInk);
+    auto setMusic = [m](bool enabled) {
+        m.screen->palyClickSound();
+        m.controller->SetMusicState(enabled);
+        if (MusicController* music = MusicController::instance) {
+            music->SetMusicEnabled(enabled);
+        }
+    };
+    platform::Button* on = MakeButton(
+        engine, "MusicOnButton", card, {0.5f, 1.0f}, {62, 62}, {90, -104}, "", "", colours::kGrey,
+        [setMusic] { setMusic(true); }, Round());
+    MakeUiNode(engine, "Icon", &on->object(), {0.5f, 0.5f}, {36, 36})
+        ->AddBehaviour<SpeakerIcon>()
+        ->muted = true;
+    platform::Button* off = MakeButton(
+        engine, "MusicOffButton", card, {0.5f, 1.0f}, {62, 62}, {90, -104}, "", "", colours::kGreen,
+        [setMusic] { setMusic(false); }, Round());
+    MakeUiNode(engine, "Icon", &off->object(), {0.5f, 0.5f}, {36, 36})->AddBehaviour<SpeakerIcon>();
+    m.controller->MusicOnBtn = &on->object();
+    m.controller->MusicOffBtn = &off->object();
+}
+
+void BuildPausePanel(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
+    GameScManger* screen = m.screen;
+    platform::SceneObject* card =
+        MakeModal(engine, "PausePanel", canvas, {420, 400}, "Paused", colours::kInk, Style());
+    BuildMusicSwitch(engine, card, m);
+    MakeButton(
+        engine, "ResumeButton", card, {0.5f, 0.0f}, {280, 72}, {0, 110}, "Resume", "",
+        colours::kGreen, [screen] { screen->palyClickSound(), screen->resumeGame(); },
+        Corner(36.0f));
+    MakeButton(
+        engine, "PauseRestartButton", card, {0.5f, 0.0f}, {170, 56}, {-95, 34}, "Retry", "",
+        colours::kOrange, [screen] { screen->palyClickSound(), screen->restartBtnCLikced(); },
+        Corner(28.0f));
+    MakeButton(
+        engine, "PauseMenuButton", card, {0.5f, 0.0f}, {170, 56}, {95, 34}, "Menu", "",
+        colours::kPurple, [screen] { screen->palyClickSound(), screen->openMainMenu(); },
+        Corner(28.0f));
+    screen->pausePanel = card->parent();
+}
+
 }  // namespace
 
 void BuildGameScene(platform::Engine& engine) {
@@ -71,172 +324,30 @@ void BuildGameScene(platform::Engine& engine) {
         platform::SceneObject* winParticles = BuildWinParticles(engine);
 
         platform::SceneObject* managers = engine.CreateObject("GameManagers");
-        auto* generator = managers->AddBehaviour<LevleGeneartor>();
-        auto* controller = managers->AddBehaviour<GameController_watersort>();
-        auto* screen = managers->AddBehaviour<GameScManger>();
+        GameManagers m;
+        m.generator = managers->AddBehaviour<LevleGeneartor>();
+        m.controller = managers->AddBehaviour<GameController_watersort>();
+        m.screen = managers->AddBehaviour<GameScManger>();
         auto* audio = managers->AddBehaviour<platform::AudioSource>();
         audio->setPlayOnAwake(false);
 
-        platform::SceneObject* canvas = MakeCanvas(engine, "Canvas", 0);
-        // --- top bar ---
-        platform::SceneObject* top = Place(engine, canvas, "TopBar", {0.5f, 1.0f}, {540, 118});
-        AddImage(top, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
-            ->raycastTarget = false;
-        MakeButton(engine, top, "HomeButton", {0.0f, 0.5f}, {64, 64}, {16, 4},
-                   {colours::kPurple, 20.0f, false}, "", "home",
-                   [screen] { screen->palyClickSound(), screen->openHomeScene(); });
-        platform::SceneObject* titleBox =
-            Place(engine, top, "Title", {0.5f, 0.5f}, {260, 50}, {0, 16});
-        platform::UiText* levelText = AddText(engine, titleBox, "LevelNumber", "Level 1", 40.0f);
-        platform::SceneObject* diffBox =
-            Place(engine, top, "Difficulty", {0.5f, 0.5f}, {200, 30}, {0, -28});
-        platform::UiText* difficulty =
-            AddText(engine, diffBox, "DifficultyText", "Easy", 24.0f, colours::kGold);
-        platform::UiText* coins = MakeCoinPill(engine, top, "Coins", {1.0f, 0.5f}, {-14, 4});
-        platform::SceneObject* coinsPopup =
-            Place(engine, canvas, "CoinsEarned", {1.0f, 1.0f}, {110, 44}, {-40, -128});
-        AddImage(coinsPopup, colours::kGold, platform::UiShape::RoundedRect, 22.0f)->raycastTarget =
-            false;
-        const std::string reward =
-            "+" + std::to_string(GameSettings().coinsNumberRewarded_bottleFillsUp);
-        AddText(engine, coinsPopup, "Text", reward, 28.0f, colours::kInk);
-        coinsPopup->AddBehaviour<platform::AnimatedView>()->duration = 0.18f;
+        platform::SceneObject* canvas = MakeCanvas(engine, "Canvas", 0, Style());
+        BuildTopBar(engine, canvas, m);
+        BuildCoinsPopup(engine, canvas, m.screen);
+        BuildBottomBar(engine, canvas, m);
+        BuildStartBanner(engine, canvas, m.generator);
+        BuildWinPanel(engine, canvas, m);
+        BuildNotEnoughCoinsPanel(engine, canvas, m.screen);
+        BuildPausePanel(engine, canvas, m);
 
-        platform::Button* sound =
-            MakeButton(engine, top, "SoundButton", {0.0f, 0.5f}, {52, 52}, {92, 4},
-                       {colours::kBlue, 28.0f, true}, "", "", [screen] {
-                           screen->CLickOnSOundBtn();
-                           screen->palyClickSound();
-                       });
-        platform::SceneObject* soundOn =
-            Place(engine, &sound->object(), "SoundOn", {0.5f, 0.5f}, {34, 34});
-        soundOn->AddBehaviour<SpeakerIcon>();
-        platform::SceneObject* soundOff =
-            Place(engine, &sound->object(), "SoundOff", {0.5f, 0.5f}, {34, 34});
-        soundOff->AddBehaviour<SpeakerIcon>()->muted = true;
-
-        // --- bottom bar ---
-        platform::SceneObject* bar = Place(engine, canvas, "BottomBar", {0.5f, 0.0f}, {540, 112});
-        AddImage(bar, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
-            ->raycastTarget = false;
-        const GeneralGameSettings& settings = GameSettings();
-        MakeButton(engine, bar, "RestartButton", {0.5f, 0.5f}, {96, 84}, {-186, 4},
-                   {colours::kOrange}, "Retry", "shuffle",
-                   [screen] { screen->palyClickSound(), screen->restartBtnCLikced(); });
-        platform::Button* undo = MakeButton(
-            engine, bar, "UndoButton", {0.5f, 0.5f}, {96, 84}, {-62, 4}, {colours::kBlue}, "Undo",
-            "undo", [screen] { screen->palyClickSound(), screen->UndoMoveCLicked(); });
-        platform::UiText* undoPrice =
-            AddBadge(engine, &undo->object(), std::to_string(settings.coinsNumber_to_UndoMoves),
-                     colours::kPink);
-        platform::Button* addBottle =
-            MakeButton(engine, bar, "AddBottleButton", {0.5f, 0.5f}, {96, 84}, {62, 4},
-                       {colours::kGreen}, "Bottle", "plus",
-                       [screen] { screen->palyClickSound(), screen->reward_player_addBottle(); });
-        {
-            // First child: the used-up marker, shown once both extra bottles are taken.
-            platform::SceneObject* used =
-                Place(engine, &addBottle->object(), "UsedUp", {0.5f, 0.5f}, {96, 84});
-            AddImage(used, platform::Color(0.1f, 0.1f, 0.15f, 0.55f),
-                     platform::UiShape::RoundedRect, 22.0f)
-                ->raycastTarget = false;
-            AddIcon(engine, used, "Check", "check", colours::kWhite, 0.5f);
-            used->SetAsFirstSibling();
-            used->SetActive(false);
-        }
-        platform::Button* skip = MakeButton(
-            engine, bar, "SkipButton", {0.5f, 0.5f}, {96, 84}, {186, 4}, {colours::kPink}, "Skip",
-            "arrow", [screen] { screen->palyClickSound(), screen->clickOnSkipbutoon(); });
-        platform::UiText* skipPrice =
-            AddBadge(engine, &skip->object(), std::to_string(settings.coinsNumber_to_skip),
-                     colours::kPurple);
-
-        // --- the level's name as it opens ---
-        platform::SceneObject* banner =
-            Place(engine, canvas, "StartBanner", {0.5f, 0.5f}, {360, 130}, {0, 60});
-        auto* bannerFace = AddImage(banner, platform::Color(0.05f, 0.10f, 0.30f, 0.82f),
-                                    platform::UiShape::RoundedRect, 30.0f);
-        bannerFace->outlineWidth = 3.0f;
-        bannerFace->outlineColor = platform::Color(1, 1, 1, 0.5f);
-        bannerFace->raycastTarget = false;
-        platform::SceneObject* bannerLevel =
-            Place(engine, banner, "LevelText", {0.5f, 0.5f}, {340, 60}, {0, 18});
-        platform::UiText* startLevel = AddText(engine, bannerLevel, "Text", "Level 1", 46.0f);
-        platform::SceneObject* bannerDifficulty =
-            Place(engine, banner, "DifficultyText", {0.5f, 0.5f}, {340, 40}, {0, -32});
-        platform::UiText* startDifficulty =
-            AddText(engine, bannerDifficulty, "Text", "Easy", 28.0f, colours::kGold);
-        auto* bannerView = banner->AddBehaviour<platform::AnimatedView>();
-        bannerView->duration = 0.3f;
-        banner->AddBehaviour<LevelStartBanner>();
-
-        // --- win panel ---
-        platform::SceneObject* winCard =
-            MakeModal(engine, canvas, "WinPanel", {440, 500}, "Level Complete!",
-                      platform::Color::Hex(0x2E8B57));
-        for (int i = 0; i < 3; ++i) {
-            platform::SceneObject* star =
-                Place(engine, winCard, "Star" + std::to_string(i), {0.5f, 1.0f},
-                      i == 1 ? glm::vec2(96, 96) : glm::vec2(76, 76),
-                      {(i - 1) * 100.0f, i == 1 ? -120.0f : -136.0f});
-            auto* icon = star->AddBehaviour<IconGraphic>();
-            icon->icon = platform::Icon::Star;
-            icon->color = colours::kGold;
-            icon->outlineWidth = 2.0f;
-            icon->outlineColor = platform::Color::Hex(0xC98A00);
-        }
-        platform::SceneObject* winLevelBox =
-            Place(engine, winCard, "LevelBox", {0.5f, 0.5f}, {300, 44}, {0, 2});
-        platform::UiText* winLevel =
-            AddText(engine, winLevelBox, "LevelNumber", "Level 1", 34.0f, colours::kInk);
-        platform::UiText* winCoins =
-            MakeCoinPill(engine, winCard, "WinCoins", {0.5f, 0.5f}, {0, -52});
-        MakeButton(engine, winCard, "NextButton", {0.5f, 0.0f}, {250, 78}, {0, 96},
-                   {colours::kGreen, 39.0f, false}, "Next", "", [generator, screen] {
-                       screen->palyClickSound();
-                       // An interstitial between levels; it plays over the next level.
-                       screen->ShowIntersitialAdd();
-                       generator->loadNextLevel();
-                   });
-        MakeButton(engine, winCard, "WinHomeButton", {0.5f, 0.0f}, {160, 56}, {0, 24},
-                   {colours::kPurple, 28.0f, false}, "Home", "",
-                   [screen] { screen->palyClickSound(), screen->openHomeScene(); });
-
-        // --- not enough coins ---
-        platform::SceneObject* poorCard =
-            MakeModal(engine, canvas, "NotEnoughCoinsPanel", {420, 300}, "Not enough coins");
-        platform::SceneObject* poorText =
-            Place(engine, poorCard, "Message", {0.5f, 0.5f}, {360, 80}, {0, 10});
-        AddText(engine, poorText, "Text", "Fill bottles to earn more coins!", 24.0f, colours::kInk,
-                false);
-        MakeButton(engine, poorCard, "OkButton", {0.5f, 0.0f}, {180, 68}, {0, 30},
-                   {colours::kBlue, 34.0f, false}, "OK", "",
-                   [screen] { screen->palyClickSound(), screen->closeNotEnoughPanel(); });
-
-        // --- wiring ---
-        generator->BackgroundImage = background->GetBehaviour<BackgroundRenderer>();
-        generator->parrentRefrence = bottles;
-        generator->pouringEfectLine = line;
-        generator->levelNumber = levelText;
-        generator->levelNumber_winPanel = winLevel;
-        generator->level_difficulty_txt = difficulty;
-        generator->levelNumber_txt_startAnimation = startLevel;
-        generator->levelDifficulty_txt_startAnimaiton = startDifficulty;
-        controller->lineRenderer = line;
-        controller->audioSource = audio;
-        controller->tapclip = platform::AudioClips::Get("tap");
-        screen->winPanel = winCard->parent();
-        screen->notEnoughGames = poorCard->parent();
-        screen->addCoinsAfterBottleFilled = coinsPopup;
-        screen->winParticle = winParticles;
-        screen->CoinsUIText = coins;
-        screen->coinsTextWinPanel = winCoins;
-        screen->skipLevelPrice_txt = skipPrice;
-        screen->undoPriceTxt = undoPrice;
-        screen->add_bottle_btn = addBottle;
-        screen->game_AudioSOurce = audio;
-        screen->soundOnIcon = soundOn;
-        screen->soundOffIcon = soundOff;
+        m.generator->BackgroundImage = background->GetBehaviour<BackgroundRenderer>();
+        m.generator->parrentRefrence = bottles;
+        m.generator->pouringEfectLine = line;
+        m.controller->lineRenderer = line;
+        m.controller->audioSource = audio;
+        m.controller->tapclip = platform::AudioClips::Get("tap");
+        m.screen->winParticle = winParticles;
+        m.screen->game_AudioSOurce = audio;
     });
 }
 

@@ -2,13 +2,19 @@
 
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
+#include "platform/ui/ui_icon.h"
+#include "platform/ui/ui_kit.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/keys.h"
 #include "watersort/shop_system_manager.h"
 #include "watersort/shop_unlocks.h"
-#include "watersort/ui_kit.h"
+#include "watersort/ui_look.h"
 
 namespace watersort {
+
+using platform::AddImage;
+using platform::MakeIcon;
+using platform::MakeUiNode;
 
 using platform::Prefs;
 
@@ -27,12 +33,14 @@ void ShopListBase::BuildCards() {
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const glm::vec2 position{(i % 2 == 0 ? -118.0f : 118.0f), -10.0f - 250.0f * (i / 2)};
         platform::SceneObject* shadow =
-            ui::Place(e, parent, "CardShadow" + std::to_string(i), {0.5f, 1.0f}, {210, 232},
-                      position + glm::vec2(0, -6));
-        ui::AddImage(shadow, platform::Color(0, 0, 0, 0.25f))->raycastTarget = false;
+            MakeUiNode(e, "CardShadow" + std::to_string(i), parent, {0.5f, 1.0f}, {210, 232},
+                       position + glm::vec2(0, -6));
+        AddImage(shadow, platform::Color(0, 0, 0, 0.25f), platform::UiShape::RoundedRect, 18.0f)
+            ->raycastTarget = false;
         platform::SceneObject* card =
-            ui::Place(e, parent, "Card" + std::to_string(i), {0.5f, 1.0f}, {210, 232}, position);
-        auto* face = ui::AddImage(card, platform::Color(1, 1, 1, 1));
+            MakeUiNode(e, "Card" + std::to_string(i), parent, {0.5f, 1.0f}, {210, 232}, position);
+        auto* face =
+            AddImage(card, platform::Color(1, 1, 1, 1), platform::UiShape::RoundedRect, 18.0f);
         face->gradientBottom = platform::Color(0.88f, 0.92f, 1.0f, 1.0f);
         face->outlineWidth = 4.0f;
         face->outlineColor = platform::Color(0.60f, 0.72f, 1.0f, 1.0f);
@@ -40,41 +48,41 @@ void ShopListBase::BuildCards() {
         built.button = card->AddBehaviour<platform::Button>();
         built.button->targetGraphic = face;
         built.button->onClick.AddListener([this, i] { selectBack(i); });
-        platform::SceneObject* picture = ui::Place(
-            e, card, "Picture", {0.5f, 1.0f}, {backgrounds() ? 170.0f : 120.0f, 150}, {0, -14});
+        platform::SceneObject* picture = MakeUiNode(
+            e, "Picture", card, {0.5f, 1.0f}, {backgrounds() ? 170.0f : 120.0f, 150}, {0, -14});
         built.picture = picture->AddBehaviour<ui::SkinPreview>();
         built.picture->background = backgrounds();
         built.picture->styleIndex = list[i].templateSprite;
-        platform::SceneObject* lock = ui::Place(e, picture, "Lock", {0.5f, 0.5f}, {56, 56});
-        auto* lockIcon = lock->AddBehaviour<ui::IconGraphic>();
+        platform::SceneObject* lock = MakeUiNode(e, "Lock", picture, {0.5f, 0.5f}, {56, 56});
+        auto* lockIcon = lock->AddBehaviour<platform::UiIcon>();
         lockIcon->icon = platform::Icon::Lock;
         lockIcon->color = platform::Color(1, 1, 1, 0.95f);
         lockIcon->outlineWidth = 1.5f;
         built.lock = lock;
         platform::SceneObject* labelBox =
-            ui::Place(e, card, "Label", {0.5f, 0.0f}, {190, 46}, {0, 12});
+            MakeUiNode(e, "Label", card, {0.5f, 0.0f}, {190, 46}, {0, 12});
         built.label = labelBox->AddBehaviour<platform::UiText>();
         built.label->fontSize = 30.0f;
         built.label->bold = true;
         built.label->color = ui::colours::kInk;
         platform::SceneObject* priceRow =
-            ui::Place(e, card, "PriceRow", {0.5f, 0.0f}, {150, 46}, {0, 12});
-        ui::AddImage(priceRow, ui::colours::kGold, platform::UiShape::RoundedRect, 23.0f)
+            MakeUiNode(e, "PriceRow", card, {0.5f, 0.0f}, {150, 46}, {0, 12});
+        AddImage(priceRow, ui::colours::kGold, platform::UiShape::RoundedRect, 23.0f)
             ->raycastTarget = false;
-        auto* coin = ui::AddIcon(e, priceRow, "Coin", "coin", platform::Color::Hex(0xFFF1A8), 0.8f,
-                                 {-46, 0});
+        auto* coin = MakeIcon(e, "Coin", priceRow, "coin", platform::Color::Hex(0xFFF1A8), 0.8f,
+                              {-46, 0}, ui::Style());
         (void)coin;
         platform::SceneObject* priceBox =
-            ui::Place(e, priceRow, "Price", {0.5f, 0.5f}, {90, 40}, {16, 0});
+            MakeUiNode(e, "Price", priceRow, {0.5f, 0.5f}, {90, 40}, {16, 0});
         built.price = priceBox->AddBehaviour<platform::UiText>();
         built.price->fontSize = 28.0f;
         built.price->bold = true;
         built.price->color = ui::colours::kInk;
         built.priceRow = priceRow;
         platform::SceneObject* mark =
-            ui::Place(e, card, "SelectionMark", {1.0f, 1.0f}, {48, 48}, {8, 8});
-        ui::AddImage(mark, ui::colours::kGreen, platform::UiShape::Circle)->raycastTarget = false;
-        ui::AddIcon(e, mark, "Check", "check", ui::colours::kWhite, 0.6f);
+            MakeUiNode(e, "SelectionMark", card, {1.0f, 1.0f}, {48, 48}, {8, 8});
+        AddImage(mark, ui::colours::kGreen, platform::UiShape::Circle)->raycastTarget = false;
+        MakeIcon(e, "Check", mark, "check", ui::colours::kWhite, 0.6f, {0, 0}, ui::Style());
         built.selectionMark = mark;
         cards.push_back(built);
         RefreshCard(i);

@@ -27,52 +27,6 @@ platform::DrawCommand Line(std::vector<glm::vec2> points, float width, const pla
 
 }  // namespace
 
-platform::Icon IconNamed(std::string_view name) {
-    for (int i = 0; i < platform::kIconCount; ++i) {
-        if (platform::IconName(static_cast<platform::Icon>(i)) == name) {
-            return static_cast<platform::Icon>(i);
-        }
-    }
-    return platform::Icon::Star;
-}
-
-void IconGraphic::OnPaint(const platform::UiPaintContext& context) const {
-    const platform::ScreenRect r = context.frame.Bounds();
-    const float s = std::min(r.width, r.height);
-    const glm::vec2 c = r.center();
-    // Icon parts live in a unit box with y up; the screen's y points down.
-    auto project = [&](const platform::IconPart& part) {
-        std::vector<glm::vec2> points;
-        points.reserve(part.points.size());
-        for (const glm::vec2& p : part.points) {
-            points.push_back({c.x + p.x * s, c.y - p.y * s});
-        }
-        return points;
-    };
-    const std::span<const platform::IconPart> parts = platform::IconParts(icon);
-    if (outlineWidth > 0.0f) {
-        const float edge = 2.0f * outlineWidth * context.frame.pixelsPerUnit();
-        for (const platform::IconPart& part : parts) {
-            platform::DrawCommand line =
-                Line(project(part), (part.stroke ? part.width * s : 0.0f) + edge,
-                     Shade(outlineColor, context));
-            line.closed = part.stroke ? part.closed : true;
-            context.Add(std::move(line));
-        }
-    }
-    for (const platform::IconPart& part : parts) {
-        const platform::Color base(color.r * part.shade, color.g * part.shade, color.b * part.shade,
-                                   color.a);
-        if (part.stroke) {
-            platform::DrawCommand line = Line(project(part), part.width * s, Shade(base, context));
-            line.closed = part.closed;
-            context.Add(std::move(line));
-        } else {
-            context.Add(Polygon(project(part), Shade(base, context)));
-        }
-    }
-}
-
 void SpeakerIcon::OnPaint(const platform::UiPaintContext& context) const {
     const platform::ScreenRect r = context.frame.Bounds();
     const platform::Color c = Shade(color, context);

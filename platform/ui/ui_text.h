@@ -17,6 +17,11 @@ class UiText final : public UiGraphic {
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool bold = false;
+    // The font shrinks below fontSize where a line would be wider than the rectangle.
+    bool shrinkToFit = false;
+
+    // The font size (canvas units) the text is drawn at in a rectangle this wide.
+    [[nodiscard]] float FittedFontSize(float width) const;
 
   protected:
     void OnPaint(const UiPaintContext& context) const override;

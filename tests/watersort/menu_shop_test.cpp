@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/ui/scroll_list.h"
+#include "platform/ui/ui_system.h"
 #include "tests/watersort/scene_fixture.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
@@ -33,6 +34,16 @@ class MenuTest : public WaterSortSceneTest {
         }
         return out;
     }
+    // The name of the object whose graphic takes a tap at an object's centre.
+    std::string HitAt(std::string_view name) {
+        platform::SceneObject* o = engine.Find(name);
+        if (!o) {
+            return "missing " + std::string(name);
+        }
+        const glm::vec2 p = o->GetBehaviour<platform::RectTransform>()->screenRect().center();
+        const platform::UiGraphic* hit = engine.System<platform::UiSystem>().Raycast(p);
+        return hit ? hit->object().name() : "";
+    }
 };
 
 TEST_F(MenuTest, TheDataUsageQuestionIsAskedOnceWhateverTheAnswer) {
@@ -60,7 +71,8 @@ TEST_F(MenuTest, TheLevelListLocksEveryLevelAboveTheUnlock) {
     Open(kSceneMenu);
     List()->m_levelSettings = &thirty;
     EXPECT_FALSE(Shown("LevelPanel"));
-    Seconds(2.1);
+    TapUi("LevelsButton");
+    Frames(20);
     EXPECT_TRUE(Shown("LevelPanel"));
     const std::vector<platform::Button*> buttons = LevelButtons();
     ASSERT_EQ(buttons.size(), 30u);
@@ -71,6 +83,68 @@ TEST_F(MenuTest, TheLevelListLocksEveryLevelAboveTheUnlock) {
         EXPECT_EQ(o.child(1)->child(0)->activeSelf(), n > 4) << n;
     }
     EXPECT_EQ(List()->curentLevel, 4);
+    EXPECT_EQ(engine.Find("CategoryText")->GetBehaviour<platform::UiText>()->text, "EASY");
+}
+
+// What the player does in the menu's first seconds, before the list's start routine has run.
+struct MenuVisitCase {
+    const char* what;
+    const char* firstTab;  // opens the list on this tab; nullptr: the list is never opened
+    bool closeAgain;
+    bool listShown;  // seconds later
+};
+
+void PrintTo(const MenuVisitCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class MenuVisitTest : public MenuTest, public ::testing::WithParamInterface<MenuVisitCase> {};
+
+TEST_P(MenuVisitTest, TheMenuStaysAsThePlayerLeftIt) {
+    const MenuVisitCase& c = GetParam();
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    // The second visit comes back from a game, as a player does.
+    for (int visit = 0; visit < 2; ++visit) {
+        Open(kSceneMenu);
+        if (c.firstTab) {
+            TapUi("LevelsButton");
+            Frames(20);
+            TapUi(c.firstTab);
+            Frames(5);
+            if (c.closeAgain) {
+                TapUi("CloseButton");
+            }
+        }
+        Seconds(4.0);
+        EXPECT_EQ(Shown("LevelPanel"), c.listShown) << c.what << " visit " << visit;
+        if (c.listShown) {
+            EXPECT_EQ(List()->shownCategory(), LevelsCategories::Hard) << c.what;
+            // The routine adds no second set of buttons to the open list.
+            EXPECT_EQ(LevelButtons().size(), ShippedLevelSettings().hard_levels.size()) << c.what;
+        } else {
+            for (const char* control : {"PlayButton", "LevelsButton", "ShopButton"}) {
+                EXPECT_EQ(HitAt(control), control) << c.what << " visit " << visit;
+            }
+        }
+        Open(kSceneGame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuVisitTest,
+    ::testing::Values(MenuVisitCase{"untouched", nullptr, false, false},
+                      MenuVisitCase{"list opened on Hard", "HardTab", false, true},
+                      MenuVisitCase{"list opened and closed", "EasyTab", true, false}));
+
+TEST_F(MenuTest, TheLevelsButtonOpensTheListTheRoutinePrepared) {
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    Open(kSceneMenu);
+    Seconds(2.5);
+    EXPECT_EQ(LevelButtons().size(), ShippedLevelSettings().Easy_levels.size());
+    TapUi("LevelsButton");
+    Frames(20);
+    EXPECT_TRUE(Shown("LevelPanel"));
+    EXPECT_EQ(LevelButtons().size(), ShippedLevelSettings().Easy_levels.size());
     EXPECT_EQ(engine.Find("CategoryText")->GetBehaviour<platform::UiText>()->text, "EASY");
 }
 
@@ -86,7 +160,8 @@ TEST_F(MenuTest, TheListScrollsToTheUnlockByTheFixedRule) {
 TEST_F(MenuTest, SwitchingCategoryReplacesTheListAndClosingClearsIt) {
     Prefs::SetInt(kKeyGdprStatus, 0);
     Open(kSceneMenu);
-    Seconds(2.1);
+    TapUi("LevelsButton");
+    Frames(20);
     TapUi("HardTab");
     Frames(5);
     EXPECT_EQ(LevelButtons().size(), ShippedLevelSettings().hard_levels.size());
@@ -102,7 +177,8 @@ TEST_F(MenuTest, ALevelButtonStoresTheChoiceAndOpensTheGame) {
     Prefs::SetInt(kKeyGdprStatus, 0);
     Prefs::SetInt(UnlockKey(LevelsCategories::Normal), 3);
     Open(kSceneMenu);
-    Seconds(2.1);
+    TapUi("LevelsButton");
+    Frames(20);
     TapUi("NormalTab");
     Frames(20);
     Tap(LevelButtons()[2]->object().GetBehaviour<platform::RectTransform>()->screenRect().center());
@@ -144,6 +220,55 @@ TEST_F(MenuTest, ThePrivacyButtonOfTheDataPanelOpensThePolicy) {
     ASSERT_FALSE(OpenedUrls().empty());
     EXPECT_EQ(OpenedUrls().back(), GameSettings().privacy_Policy_Link);
     EXPECT_EQ(Prefs::GetInt(kKeyGdprStatus, -1), -1);  // looking is not answering
+}
+
+struct SocialCase {
+    const char* button;
+    std::string url;
+};
+
+void PrintTo(const SocialCase& c, std::ostream* os) {
+    *os << c.button;
+}
+
+class SocialPageTest : public MenuTest, public ::testing::WithParamInterface<SocialCase> {};
+
+TEST_P(SocialPageTest, TheFollowSheetOpensThePageAndHighlightsIt) {
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    Open(kSceneMenu);
+    const std::string button = std::string("Canvas/FollowPanel/Card/") + GetParam().button;
+    // Hidden, the sheet lets taps through to the menu below it.
+    EXPECT_NE(HitAt(button), GetParam().button);
+    TapUi("FollowButton");
+    ASSERT_EQ(HitAt(button), GetParam().button);
+    TapUi(button);
+    ASSERT_FALSE(OpenedUrls().empty());
+    EXPECT_EQ(OpenedUrls().back(), GetParam().url);
+    for (const char* page : {"InstagramButton", "FacebookButton"}) {
+        auto* ring = engine.Find(std::string("Canvas/FollowPanel/Card/") + page + "Highlight")
+                         ->GetBehaviour<platform::UiImage>();
+        EXPECT_EQ(ring->enabled(), page == std::string(GetParam().button)) << page;
+    }
+    TapUi("CloseFollowButton");
+    EXPECT_NE(HitAt(button), GetParam().button);
+    EXPECT_EQ(HitAt("PlayButton"), "PlayButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SocialPageTest,
+    ::testing::Values(SocialCase{"InstagramButton",
+                                 "https://instagram.com/_u/" + GameSettings().instagram_username},
+                      SocialCase{"FacebookButton",
+                                 "fb://page/" + GameSettings().facebook_page_ID}));
+
+TEST_F(MenuTest, QuitShowsTheFarewellAndEndsTheProgram) {
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    Open(kSceneMenu);
+    EXPECT_FALSE(Shown("QuitPanel"));
+    EXPECT_FALSE(engine.quitRequested());
+    TapUi("QuitButton");
+    EXPECT_TRUE(Shown("QuitPanel"));
+    EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST_F(MenuTest, HomeLeavesForTheHub) {

@@ -139,9 +139,18 @@ int main(int argc, char** argv) {
         tour.Frames(20);
         tour.Shot("01_menu");
         tour.Frames(150);
+        tour.Shot("02_menu_later");
+        tour.TapUi("Canvas/LevelsButton");
+        tour.Frames(30);
         tour.Shot("02_level_list");
         tour.TapUi("Canvas/LevelPanel/Header/CloseButton");
         tour.Frames(30);
+        tour.TapUi("Canvas/FollowButton");
+        tour.TapUi("Canvas/FollowPanel/Card/InstagramButton");
+        tour.Frames(10);
+        tour.Shot("02_follow_us");
+        tour.TapUi("Canvas/FollowPanel/Card/CloseFollowButton");
+        tour.Frames(10);
     }
     platform::Prefs::SetString(kKeySelectedCategory, category);
     platform::Prefs::SetInt(kKeyCurrentLevelIndex, level);
@@ -193,6 +202,11 @@ int main(int argc, char** argv) {
     tour.TapUi("Canvas/BottomBar/AddBottleButton");
     tour.Frames(20);
     tour.Shot("11_extra_bottle");
+    tour.TapUi("Canvas/BottomBar/PauseButton");
+    tour.Frames(20);
+    tour.Shot("11_paused");
+    tour.TapUi("Canvas/PausePanel/Card/ResumeButton");
+    tour.Frames(20);
     if (engine.scenes().Find(kSceneShop)) {
         engine.LoadSceneNow(kSceneShop);
         tour.Frames(30);
