@@ -1,10 +1,14 @@
 // Frame cost of a typical game screen (about 150 shapes, 30 texts, 300 particles), drawn
-// headless into the offscreen surface, and the recording alone without a display.
+// headless into the offscreen surface, and the recording alone without a display; then the
+// frame recorded and rasterised with the current triangle filler and the reference one.
 #include <benchmark/benchmark.h>
+
+#include "bench/render/frame_rasteriser.h"
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
+#include "tests/platform/render/reference_surface_filler.h"
 #include "tests/platform/render/typical_screen.h"
 
 namespace platform {
@@ -41,6 +45,58 @@ void BM_TypicalScreenHeadless(benchmark::State& state) {
 void BM_TypicalScreenRecordOnly(benchmark::State& state) {
     TypicalScreenFrame(state, false);
 }
+
+// One frame recorded, then rasterised by fill: the benchmark pair with the two fillers.
+void BM_TypicalScreenFrame(benchmark::State& state, TriangleFiller fill) {
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    FrameRasteriser rasteriser(fill);
+    engine.StepFrames(5);
+    for (auto _ : state) {
+        engine.StepFrames(1);
+        rasteriser.Draw(render.frame(), &render.images());
+    }
+}
+BENCHMARK_CAPTURE(BM_TypicalScreenFrame, reference, reference::FillTriangles)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypicalScreenFrame, current, FillTriangles)->Unit(benchmark::kMillisecond);
+
+// The triangles of one frame as the rasteriser hands them to the filler, clip by clip.
+struct FillCall {
+    SDL_Rect clip;
+    TriangleBatch batch;
+};
+std::vector<FillCall>& RecordedFills() {
+    static std::vector<FillCall> calls;
+    return calls;
+}
+void RecordFill(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch) {
+    RecordedFills().push_back({clip, batch});
+    FillTriangles(surface, clip, batch);
+}
+
+// The filling alone: one frame's triangles filled again and again (texts and the rest of the
+// frame left out), for the pair of fillers.
+void BM_TypicalScreenTriangles(benchmark::State& state, TriangleFiller fill) {
+    if (RecordedFills().empty()) {
+        Engine engine;
+        RenderSystem& render = engine.System<RenderSystem>();
+        BuildTypicalScreen(engine);
+        engine.StepFrames(5);
+        FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
+    }
+    SurfacePtr surface = MakeSurface(540, 960);
+    for (auto _ : state) {
+        for (const FillCall& call : RecordedFills()) {
+            fill(*surface, call.clip, call.batch);
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, reference, reference::FillTriangles)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, current, FillTriangles)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/render/row_spans.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -91,21 +93,10 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
     }
 }
 
-// An edge from a to b (a above b), crossed by row centres. The same two vertices always give
-// the same slope and crossings, which is what keeps shared edges free of gaps and overlaps.
-struct Edge {
-    float x0, y0, slope;
-    Edge(const Vertex& a, const Vertex& b)
-        : x0(a.x), y0(a.y), slope(b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f) {}
-    [[nodiscard]] float At(float yc) const { return x0 + (yc - y0) * slope; }
-};
+using row_spans::FirstPixelAtOrAfter;
 
-// The first pixel whose centre is at or right of (below) edge: ceil(edge - 0.5) without a
-// library call.
-inline int FirstPixelAtOrAfter(float edge) {
-    const float e = edge - 0.5f;
-    const int i = static_cast<int>(e);
-    return static_cast<float>(i) < e ? i + 1 : i;
+row_spans::Edge EdgeOf(const Vertex& a, const Vertex& b) {
+    return {a.x, a.y, b.x, b.y};
 }
 
 uint32_t* Row(SDL_Surface& s, int y) {
@@ -242,27 +233,27 @@ template <class Paint>
 void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, const Vertex& b,
                   const Vertex& c, int yBegin, int yEnd, const Paint& paint) {
     // paint(row, yc, xBegin, xEnd) as Shading::Run hands it out.
-    const Edge longEdge(a, c);
-    const Edge upperEdge(a, b);
-    const Edge lowerEdge(b, c);
+    const row_spans::Edge longEdge = EdgeOf(a, c);
+    const row_spans::Edge upperEdge = EdgeOf(a, b);
+    const row_spans::Edge lowerEdge = EdgeOf(b, c);
     const int clipRight = clip.x + clip.w;
     const int yMiddle = std::clamp(FirstPixelAtOrAfter(b.y), yBegin, yEnd);
-    auto rows = [&](int from, int to, const Edge& shortEdge) {
+    auto rows = [&](int from, int to, const row_spans::Edge& shortEdge) {
         if (from >= to) {
             return;
         }
         const float middle = 0.5f * static_cast<float>(from + to);
         const bool longOnLeft = longEdge.At(middle) < shortEdge.At(middle);
-        const Edge& left = longOnLeft ? longEdge : shortEdge;
-        const Edge& right = longOnLeft ? shortEdge : longEdge;
-        for (int y = from; y < to; ++y) {
-            const float yc = static_cast<float>(y) + 0.5f;
-            const int xBegin = std::max(FirstPixelAtOrAfter(left.At(yc)), clip.x);
-            const int xEnd = std::min(FirstPixelAtOrAfter(right.At(yc)), clipRight);
-            if (xBegin < xEnd) {
+        const row_spans::Edge& left = longOnLeft ? longEdge : shortEdge;
+        const row_spans::Edge& right = longOnLeft ? shortEdge : longEdge;
+        row_spans::ForEachSpan(
+            from, to,
+            [&](int y, row_spans::FourRows& four) {
+                row_spans::Between(left, right, y, clip.x, clipRight, four);
+            },
+            [&](int y, float yc, int xBegin, int xEnd) {
                 paint(Row(surface, y), yc, xBegin, xEnd);
-            }
-        }
+            });
     };
     rows(yBegin, yMiddle, upperEdge);
     rows(yMiddle, yEnd, lowerEdge);
@@ -353,16 +344,10 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
         xMin > static_cast<float>(clip.x + clip.w) || shading.invisible()) {
         return true;
     }
-    // Each outer edge from its upper end; a row centre yc crosses it when top <= yc < bottom.
-    struct Side {
-        Edge edge;
-        float top;
-        float bottom;
-    };
-    Side sides[4] = {{Edge(v[0], v[0]), 0, 0},
-                     {Edge(v[0], v[0]), 0, 0},
-                     {Edge(v[0], v[0]), 0, 0},
-                     {Edge(v[0], v[0]), 0, 0}};
+    row_spans::Side sides[4] = {{EdgeOf(v[0], v[0]), 0, 0},
+                                {EdgeOf(v[0], v[0]), 0, 0},
+                                {EdgeOf(v[0], v[0]), 0, 0},
+                                {EdgeOf(v[0], v[0]), 0, 0}};
     int count = 0;
     for (int i = 0; i < 4; ++i) {
         const Vertex* p = &v[i];
@@ -371,28 +356,19 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
             std::swap(p, q);
         }
         if (q->y > p->y) {
-            sides[count++] = {Edge(*p, *q), p->y, q->y};
+            sides[count++] = {EdgeOf(*p, *q), p->y, q->y};
         }
     }
     const int clipRight = clip.x + clip.w;
     shading.Run([&](const auto& paint) {
-        for (int y = yBegin; y < yEnd; ++y) {
-            const float yc = static_cast<float>(y) + 0.5f;
-            float left = 1e30f;
-            float right = -1e30f;
-            for (int i = 0; i < count; ++i) {
-                if (sides[i].top <= yc && yc < sides[i].bottom) {
-                    const float x = sides[i].edge.At(yc);
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            const int xBegin = std::max(FirstPixelAtOrAfter(left), clip.x);
-            const int xEnd = std::min(FirstPixelAtOrAfter(right), clipRight);
-            if (xBegin < xEnd) {
+        row_spans::ForEachSpan(
+            yBegin, yEnd,
+            [&](int y, row_spans::FourRows& four) {
+                row_spans::Across(sides, count, y, clip.x, clipRight, four);
+            },
+            [&](int y, float yc, int xBegin, int xEnd) {
                 paint(Row(surface, y), yc, xBegin, xEnd);
-            }
-        }
+            });
     });
     return true;
 }
