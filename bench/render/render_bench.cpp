@@ -3,7 +3,7 @@
 // frame recorded and rasterised with the current triangle filler and the reference one.
 #include <benchmark/benchmark.h>
 
-#include "bench/render/frame_rasteriser.h"
+#include "bench/render/filler_comparison.h"
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
@@ -46,21 +46,19 @@ void BM_TypicalScreenRecordOnly(benchmark::State& state) {
     TypicalScreenFrame(state, false);
 }
 
-// One frame recorded, then rasterised by fill: the benchmark pair with the two fillers.
-void BM_TypicalScreenFrame(benchmark::State& state, TriangleFiller fill) {
+// Each frame recorded, then rasterised with the reference filler and the current one.
+void BM_TypicalScreenSideBySide(benchmark::State& state) {
     Engine engine;
     RenderSystem& render = engine.System<RenderSystem>();
     BuildTypicalScreen(engine);
-    FrameRasteriser rasteriser(fill);
+    FillerComparison comparison(reference::FillTriangles, FillTriangles);
     engine.StepFrames(5);
     for (auto _ : state) {
-        engine.StepFrames(1);
-        rasteriser.Draw(render.frame(), &render.images());
+        comparison.Frame([&] { engine.StepFrames(1); }, render.frame(), &render.images());
     }
+    comparison.Report(state);
 }
-BENCHMARK_CAPTURE(BM_TypicalScreenFrame, reference, reference::FillTriangles)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TypicalScreenFrame, current, FillTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalScreenSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The triangles of one frame as the rasteriser hands them to the filler, clip by clip.
 struct FillCall {
@@ -95,8 +93,7 @@ void BM_TypicalScreenTriangles(benchmark::State& state, TriangleFiller fill) {
 }
 BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, reference, reference::FillTriangles)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, current, FillTriangles)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, current, FillTriangles)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -168,11 +168,9 @@ class Shading {
         }
         if (flatRows_) {
             rows([this](uint32_t* row, float yc, int x0, int x1) {
-                const float middle = 0.5f * static_cast<float>(x0 + x1);
-                auto at = [&](int k) {
-                    return static_cast<uint32_t>(Clamped(k, middle, yc) + 0.5f);
-                };
-                BlendSpan(row + x0, x1 - x0, at(0), at(1), at(2), at(3));
+                uint32_t c[4];
+                RoundedAt(0.5f * static_cast<float>(x0 + x1), yc, c);
+                BlendSpan(row + x0, x1 - x0, c[0], c[1], c[2], c[3]);
             });
             return;
         }
@@ -205,8 +203,25 @@ class Shading {
     [[nodiscard]] float Clamped(int k, float x, float y) const {
         return std::clamp(At(k, x, y), 0.0f, 255.0f);
     }
+    // All four channels at (x, y), clamped and rounded to whole steps: one row's colour.
+    void RoundedAt(float x, float y, uint32_t out[4]) const {
+#if defined(__SSE2__)
+        const __m128 dx = _mm_mul_ps(_mm_loadu_ps(dx_), _mm_set1_ps(x - origin_.x));
+        const __m128 dy = _mm_mul_ps(_mm_loadu_ps(dy_), _mm_set1_ps(y - origin_.y));
+        const __m128 v = _mm_add_ps(_mm_add_ps(_mm_loadu_ps(origin_.c), dx), dy);
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_cvttps_epi32(_mm_add_ps(clamped, _mm_set1_ps(0.5f))));
+#else
+        for (int k = 0; k < 4; ++k) {
+            out[k] = static_cast<uint32_t>(Clamped(k, x, y) + 0.5f);
+        }
+#endif
+    }
     // 16.16 fixed point; the half added rounds each value.
-    static int32_t Fixed(float v) { return static_cast<int32_t>(v * 65536.0f) + 32768; }
+    static int32_t Fixed(float v) {
+        return static_cast<int32_t>(v * 65536.0f) + 32768;
+    }
     static uint32_t Channel(int32_t f) {
         return std::min(static_cast<uint32_t>(std::max(f, 0)) >> 16, 255u);
     }
