@@ -1,6 +1,10 @@
 // Frame cost of a typical game screen (about 150 shapes, 30 texts, 300 particles), drawn
 // headless into the offscreen surface, and the recording alone without a display; then the
 // frame recorded and rasterised with the current triangle filler and the reference one.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "bench/render/filler_comparison.h"
@@ -75,8 +79,8 @@ void RecordFill(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch&
 }
 
 // The filling alone: one frame's triangles filled again and again (texts and the rest of the
-// frame left out), for the pair of fillers.
-void BM_TypicalScreenTriangles(benchmark::State& state, TriangleFiller fill) {
+// frame left out), by the reference and the current filler in turn; medians in microseconds.
+void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
     if (RecordedFills().empty()) {
         Engine engine;
         RenderSystem& render = engine.System<RenderSystem>();
@@ -85,15 +89,28 @@ void BM_TypicalScreenTriangles(benchmark::State& state, TriangleFiller fill) {
         FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
     }
     SurfacePtr surface = MakeSurface(540, 960);
+    const TriangleFiller fillers[2] = {reference::FillTriangles, FillTriangles};
+    std::vector<double> times[2];
     for (auto _ : state) {
-        for (const FillCall& call : RecordedFills()) {
-            fill(*surface, call.clip, call.batch);
+        for (int k = 0; k < 2; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            for (const FillCall& call : RecordedFills()) {
+                fillers[k](*surface, call.clip, call.batch);
+            }
+            times[k].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["reference_us"] = median(times[0]);
+    state.counters["current_us"] = median(times[1]);
+    state.counters["speedup"] = median(times[0]) / median(times[1]);
 }
-BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, reference, reference::FillTriangles)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_TypicalScreenTriangles, current, FillTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypicalScreenTrianglesSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -34,15 +34,9 @@ inline uint32_t Weight(uint32_t a) {
 }
 
 // Straight-alpha "over" of colour (r, g, b) at opacity a, on every channel alike: the source
-// counts as opaque in the alpha channel, which gives a + da * (1 - a) there.
+// counts as opaque in the alpha channel, which gives a + da * (1 - a) there. Exact for 0 and
+// 255 too (weights 0 and 256), so ramps of opacity need no branch per pixel.
 inline void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    if (a == 0) {
-        return;
-    }
-    if (a == 255) {
-        dst = Pack(r, g, b, 255);
-        return;
-    }
     const uint32_t s = Weight(a);
     const uint32_t t = 256 - s;
     const uint32_t d = dst;
@@ -77,15 +71,27 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Pack(r, g, b, 255))), zero);
     const __m128i sourceTimes =
         _mm_mullo_epi16(_mm_unpacklo_epi64(source, source), _mm_set1_epi16(static_cast<short>(s)));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    auto blendFour = [&](__m128i d) {
         __m128i lo = _mm_unpacklo_epi8(d, zero);
         __m128i hi = _mm_unpackhi_epi8(d, zero);
         lo = _mm_srli_epi16(
             _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, weight), sourceTimes), half), 8);
         hi = _mm_srli_epi16(
             _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, weight), sourceTimes), half), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        return _mm_packus_epi16(lo, hi);
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, blendFour(_mm_loadu_si128(at)));
+    }
+    if (x < count) {
+        // The last one to three pixels through the same four-pixel blend.
+        alignas(16) uint32_t rest[4] = {0, 0, 0, 0};
+        std::copy(row + x, row + count, rest);
+        auto* at = reinterpret_cast<__m128i*>(rest);
+        _mm_store_si128(at, blendFour(_mm_load_si128(at)));
+        std::copy(rest, rest + (count - x), row + x);
+        return;
     }
 #endif
     for (; x < count; ++x) {
