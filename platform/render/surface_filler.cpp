@@ -321,6 +321,16 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
 // same way, so it meets its neighbours exactly as the triangles would. False when it does not
 // qualify.
 bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
+    // Rows outside the clip: nothing to draw, however the quad would be split.
+    float top = corners[0]->position.y;
+    float bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        top = std::min(top, corners[i]->position.y);
+        bottom = std::max(bottom, corners[i]->position.y);
+    }
+    if (FirstPixelAtOrAfter(bottom) <= clip.y || FirstPixelAtOrAfter(top) >= clip.y + clip.h) {
+        return true;
+    }
     Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i] = ToVertex(*corners[i]);
