@@ -315,26 +315,18 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
     }
 }
 
-// A quad a-b-c-d drawn as the two triangles a-b-c and a-c-d, in one pass when that changes
-// nothing: it is convex and d's colour lies on the plane of the other three (as on the long
-// straight pieces of anti-aliasing rims). Its outer edges are the triangles' own, computed the
-// same way, so it meets its neighbours exactly as the triangles would. False when it does not
-// qualify.
-bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
-    // Rows outside the clip: nothing to draw, however the quad would be split.
+// Whether every row of the corners' extent lies outside the clip.
+bool RowsOutside(const SDL_Vertex* const* corners, int count, const SDL_Rect& clip) {
     float top = corners[0]->position.y;
     float bottom = top;
-    for (int i = 1; i < 4; ++i) {
+    for (int i = 1; i < count; ++i) {
         top = std::min(top, corners[i]->position.y);
         bottom = std::max(bottom, corners[i]->position.y);
     }
-    if (FirstPixelAtOrAfter(bottom) <= clip.y || FirstPixelAtOrAfter(top) >= clip.y + clip.h) {
-        return true;
-    }
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i] = ToVertex(*corners[i]);
-    }
+    return FirstPixelAtOrAfter(bottom) <= clip.y || FirstPixelAtOrAfter(top) >= clip.y + clip.h;
+}
+
+bool Convex(const Vertex v[4]) {
     float turn = 0.0f;
     for (int i = 0; i < 4; ++i) {
         const Vertex& p = v[i];
@@ -345,6 +337,41 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
             return false;  // degenerate or not convex
         }
         turn = cross;
+    }
+    return true;
+}
+
+// The quad's sides that rows cross, each from its upper end; answers how many.
+int QuadSides(const Vertex v[4], row_spans::Side sides[4]) {
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex* p = &v[i];
+        const Vertex* q = &v[(i + 1) % 4];
+        if (q->y < p->y || (q->y == p->y && q->x < p->x)) {
+            std::swap(p, q);
+        }
+        if (q->y > p->y) {
+            sides[count++] = {EdgeOf(*p, *q), p->y, q->y};
+        }
+    }
+    return count;
+}
+
+// A quad a-b-c-d drawn as the two triangles a-b-c and a-c-d, in one pass when that changes
+// nothing: it is convex and d's colour lies on the plane of the other three (as on the long
+// straight pieces of anti-aliasing rims). Its outer edges are the triangles' own, computed the
+// same way, so it meets its neighbours exactly as the triangles would. False when it does not
+// qualify.
+bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
+    if (RowsOutside(corners, 4, clip)) {
+        return true;  // nothing to draw, however the quad would be split
+    }
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = ToVertex(*corners[i]);
+    }
+    if (!Convex(v)) {
+        return false;
     }
     const bool rgbUniform = SameRgb(corners[0]->color, corners[1]->color) &&
                             SameRgb(corners[0]->color, corners[2]->color) &&
@@ -379,17 +406,7 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
                                 {EdgeOf(v[0], v[0]), 0, 0},
                                 {EdgeOf(v[0], v[0]), 0, 0},
                                 {EdgeOf(v[0], v[0]), 0, 0}};
-    int count = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vertex* p = &v[i];
-        const Vertex* q = &v[(i + 1) % 4];
-        if (q->y < p->y || (q->y == p->y && q->x < p->x)) {
-            std::swap(p, q);
-        }
-        if (q->y > p->y) {
-            sides[count++] = {EdgeOf(*p, *q), p->y, q->y};
-        }
-    }
+    const int count = QuadSides(v, sides);
     const int clipRight = clip.x + clip.w;
     shading.Run([&](const auto& paint) {
         row_spans::ForEachSpan(
