@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/render/pixel_blend.h"
 #include "platform/render/row_spans.h"
 
 #if defined(__SSE2__)
@@ -24,26 +25,9 @@ inline uint32_t Div255(uint32_t a) {
     return (a + 1 + (a >> 8)) >> 8;
 }
 
-inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-// Opacity 0..255 stretched to 0..256, so that blending by it keeps 0 and 255 exact.
-inline uint32_t Weight(uint32_t a) {
-    return a + (a >> 7);
-}
-
-// Straight-alpha "over" of colour (r, g, b) at opacity a, on every channel alike: the source
-// counts as opaque in the alpha channel, which gives a + da * (1 - a) there. Exact for 0 and
-// 255 too (weights 0 and 256), so ramps of opacity need no branch per pixel.
-inline void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    const uint32_t s = Weight(a);
-    const uint32_t t = 256 - s;
-    const uint32_t d = dst;
-    const uint32_t rb = (((r << 16) | b) * s + (d & 0x00FF00FFu) * t + 0x00800080u) >> 8;
-    const uint32_t ga = (((255u << 16) | g) * s + ((d >> 8) & 0x00FF00FFu) * t + 0x00800080u) >> 8;
-    dst = (rb & 0x00FF00FFu) | ((ga & 0x00FF00FFu) << 8);
-}
+using pixel_blend::Blend;
+using pixel_blend::Pack;
+using pixel_blend::Weight;
 
 // The same blend of one colour over a run of pixels, four at a time where SSE2 exists.
 void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -83,15 +67,6 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
     for (; x + 4 <= count; x += 4) {
         auto* at = reinterpret_cast<__m128i*>(row + x);
         _mm_storeu_si128(at, blendFour(_mm_loadu_si128(at)));
-    }
-    if (x < count) {
-        // The last one to three pixels through the same four-pixel blend.
-        alignas(16) uint32_t rest[4] = {0, 0, 0, 0};
-        std::copy(row + x, row + count, rest);
-        auto* at = reinterpret_cast<__m128i*>(rest);
-        _mm_store_si128(at, blendFour(_mm_load_si128(at)));
-        std::copy(rest, rest + (count - x), row + x);
-        return;
     }
 #endif
     for (; x < count; ++x) {
@@ -181,27 +156,23 @@ class Shading {
             return;
         }
         if (rgbUniform_) {
-            rows([this, r, g, b](uint32_t* row, float yc, int x0, int x1) {
-                int32_t alpha = Fixed(Clamped(3, static_cast<float>(x0) + 0.5f, yc));
-                const int32_t step = step_[3];
-                for (int x = x0; x < x1; ++x, alpha += step) {
-                    Blend(row[x], r, g, b, Channel(alpha));
-                }
+            // Whole steps in fixed point read back as the same colour on every pixel.
+            const int32_t rgbSteps[4] = {0, 0, 0, step_[3]};
+            rows([this, r, g, b, rgbSteps](uint32_t* row, float yc, int x0, int x1) {
+                const int32_t start[4] = {static_cast<int32_t>(r << 16),
+                                          static_cast<int32_t>(g << 16),
+                                          static_cast<int32_t>(b << 16),
+                                          Fixed(Clamped(3, static_cast<float>(x0) + 0.5f, yc))};
+                pixel_blend::BlendSteps(row + x0, x1 - x0, start, rgbSteps);
             });
             return;
         }
         rows([this](uint32_t* row, float yc, int x0, int x1) {
-            int32_t fixed[4];
+            int32_t start[4];
             for (int k = 0; k < 4; ++k) {
-                fixed[k] = Fixed(Clamped(k, static_cast<float>(x0) + 0.5f, yc));
+                start[k] = Fixed(Clamped(k, static_cast<float>(x0) + 0.5f, yc));
             }
-            for (int x = x0; x < x1; ++x) {
-                Blend(row[x], Channel(fixed[0]), Channel(fixed[1]), Channel(fixed[2]),
-                      Channel(fixed[3]));
-                for (int k = 0; k < 4; ++k) {
-                    fixed[k] += step_[k];
-                }
-            }
+            pixel_blend::BlendSteps(row + x0, x1 - x0, start, step_);
         });
     }
 
@@ -227,9 +198,6 @@ class Shading {
     // 16.16 fixed point; the half added rounds each value.
     static int32_t Fixed(float v) {
         return static_cast<int32_t>(v * 65536.0f) + 32768;
-    }
-    static uint32_t Channel(int32_t f) {
-        return std::min(static_cast<uint32_t>(std::max(f, 0)) >> 16, 255u);
     }
 
     Vertex origin_;
