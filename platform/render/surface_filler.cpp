@@ -68,6 +68,17 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
         auto* at = reinterpret_cast<__m128i*>(row + x);
         _mm_storeu_si128(at, blendFour(_mm_loadu_si128(at)));
     }
+    // The last pixels through the same blend, two or one at a time.
+    if (x + 2 <= count) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storel_epi64(at, blendFour(_mm_loadl_epi64(at)));
+        x += 2;
+    }
+    if (x < count) {
+        row[x] = static_cast<uint32_t>(
+            _mm_cvtsi128_si32(blendFour(_mm_cvtsi32_si128(static_cast<int>(row[x])))));
+        return;
+    }
 #endif
     for (; x < count; ++x) {
         Blend(row[x], r, g, b, a);
