@@ -294,13 +294,19 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
     }
 }
 
-// Whether every row of the corners' extent lies outside the clip.
+// Whether every row of the corners' extent lies outside the clip. Only extents within the
+// range where rows convert to int exactly qualify: beyond it the shapes' own row arithmetic
+// decides, as it always did.
 bool RowsOutside(const SDL_Vertex* const* corners, int count, const SDL_Rect& clip) {
     float top = corners[0]->position.y;
     float bottom = top;
     for (int i = 1; i < count; ++i) {
         top = std::min(top, corners[i]->position.y);
         bottom = std::max(bottom, corners[i]->position.y);
+    }
+    constexpr float kExact = 16777216.0f;  // 2^24
+    if (!(top > -kExact && bottom < kExact)) {
+        return false;
     }
     return FirstPixelAtOrAfter(bottom) <= clip.y || FirstPixelAtOrAfter(top) >= clip.y + clip.h;
 }

@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BatchCase{"inside", 1, 0.0f, {0, 0, kWidth, kHeight}},
                       BatchCase{"across_the_edges", 2, 40.0f, {0, 0, kWidth, kHeight}},
                       BatchCase{"far_outside", 3, 5000.0f, {0, 0, kWidth, kHeight}},
+                      BatchCase{"beyond_the_int_range", 6, 3e9f, {0, 0, kWidth, kHeight}},
                       BatchCase{"clipped", 4, 20.0f, {13, 7, 50, 41}},
                       BatchCase{"one_pixel_clip", 5, 10.0f, {40, 40, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
