@@ -11,6 +11,7 @@
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
+#include "platform/render/tessellator.h"
 #include "platform/scene/engine.h"
 #include "tests/platform/render/reference_surface_filler.h"
 #include "tests/platform/render/typical_screen.h"
@@ -111,6 +112,26 @@ void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
     state.counters["speedup"] = median(times[0]) / median(times[1]);
 }
 BENCHMARK(BM_TypicalScreenTrianglesSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The tessellation alone: every shape command of one frame of the typical screen turned into
+// triangles, the part of rasterising that is neither filling nor text.
+void BM_TypicalScreenTessellation(benchmark::State& state) {
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    engine.StepFrames(5);
+    Tessellator tessellator;
+    TriangleBatch batch;
+    for (auto _ : state) {
+        batch.Clear();
+        for (const DrawCommand& c : render.frame().commands()) {
+            tessellator.Add(c, batch);
+        }
+        benchmark::DoNotOptimize(batch.indices.data());
+    }
+    state.counters["triangles"] = static_cast<double>(batch.triangleCount());
+}
+BENCHMARK(BM_TypicalScreenTessellation)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
