@@ -1,13 +1,21 @@
 // Frame cost of a typical game screen (about 150 shapes, 30 texts, 300 particles), drawn
-// headless into the offscreen surface, and the recording alone without a display; and the
-// same screen with scaled time stopped, so that every frame has the same draw list.
+// headless into the offscreen surface, and the recording alone without a display; the same
+// screen with scaled time stopped, so that every frame has the same draw list; then the frame
+// recorded and rasterised with the current triangle filler and the reference one.
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include "bench/render/filler_comparison.h"
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
+#include "platform/render/tessellator.h"
 #include "platform/scene/engine.h"
+#include "tests/platform/render/reference_surface_filler.h"
 #include "tests/platform/render/typical_screen.h"
 
 namespace platform {
@@ -70,6 +78,88 @@ void BM_UnchangedScreenHeadless(benchmark::State& state) {
 void BM_UnchangedScreenHeadlessEveryFrame(benchmark::State& state) {
     TypicalScreenFrame(state, {Display::Rasterization::EveryFrame, true});
 }
+
+// Each frame recorded, then rasterised with the reference filler and the current one.
+void BM_TypicalScreenSideBySide(benchmark::State& state) {
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    FillerComparison comparison(reference::FillTriangles, FillTriangles);
+    engine.StepFrames(5);
+    for (auto _ : state) {
+        comparison.Frame([&] { engine.StepFrames(1); }, render.frame(), &render.images());
+    }
+    comparison.Report(state);
+}
+BENCHMARK(BM_TypicalScreenSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The triangles of one frame as the rasteriser hands them to the filler, clip by clip.
+struct FillCall {
+    SDL_Rect clip;
+    TriangleBatch batch;
+};
+std::vector<FillCall>& RecordedFills() {
+    static std::vector<FillCall> calls;
+    return calls;
+}
+void RecordFill(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch) {
+    RecordedFills().push_back({clip, batch});
+    FillTriangles(surface, clip, batch);
+}
+
+// The filling alone: one frame's triangles filled again and again (texts and the rest of the
+// frame left out), by the reference and the current filler in turn; medians in microseconds.
+void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
+    if (RecordedFills().empty()) {
+        Engine engine;
+        RenderSystem& render = engine.System<RenderSystem>();
+        BuildTypicalScreen(engine);
+        engine.StepFrames(5);
+        FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
+    }
+    SurfacePtr surface = MakeSurface(540, 960);
+    const TriangleFiller fillers[2] = {reference::FillTriangles, FillTriangles};
+    std::vector<double> times[2];
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            for (const FillCall& call : RecordedFills()) {
+                fillers[k](*surface, call.clip, call.batch);
+            }
+            times[k].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["reference_us"] = median(times[0]);
+    state.counters["current_us"] = median(times[1]);
+    state.counters["speedup"] = median(times[0]) / median(times[1]);
+}
+BENCHMARK(BM_TypicalScreenTrianglesSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The tessellation alone: every shape command of one frame of the typical screen turned into
+// triangles, the part of rasterising that is neither filling nor text.
+void BM_TypicalScreenTessellation(benchmark::State& state) {
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    engine.StepFrames(5);
+    Tessellator tessellator;
+    TriangleBatch batch;
+    for (auto _ : state) {
+        batch.Clear();
+        for (const DrawCommand& c : render.frame().commands()) {
+            tessellator.Add(c, batch);
+        }
+        benchmark::DoNotOptimize(batch.indices.data());
+    }
+    state.counters["triangles"] = static_cast<double>(batch.triangleCount());
+}
+BENCHMARK(BM_TypicalScreenTessellation)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);

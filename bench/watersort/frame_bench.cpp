@@ -1,9 +1,12 @@
 // One frame of Water Sort's largest board (Hard 200: 14 bottles) while a bottle pours: the
-// frame loop with every bottle's liquid and glass recorded, with and without rasterising.
+// frame loop with every bottle's liquid and glass recorded, with and without rasterising; then
+// recorded and rasterised with the current triangle filler and with the reference one.
 #include <filesystem>
 #include <memory>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/render/filler_comparison.h"
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
@@ -16,6 +19,7 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_system.h"
+#include "tests/platform/render/reference_surface_filler.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/keys.h"
 #include "watersort/levle_geneartor.h"
@@ -42,6 +46,7 @@ class PourBench {
             std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
         auto& ui = engine_.System<platform::UiSystem>();
         auto render = std::make_unique<platform::RenderSystem>();
+        render_ = render.get();
         if (rasterise) {
             auto opened = platform::Display::OpenHeadless();
             // Every frame, as a window would: this times the rasteriser.
@@ -79,6 +84,7 @@ class PourBench {
     }
     void Frame() { engine_.StepFrames(1); }
     [[nodiscard]] size_t Bottles() const { return LevleGeneartor::instance->bottles().size(); }
+    [[nodiscard]] platform::RenderSystem& render() { return *render_; }
 
   private:
     void Tap(const BottleController& b) {
@@ -91,6 +97,7 @@ class PourBench {
 
     platform::Engine engine_;
     platform::InputSystem* input_ = nullptr;
+    platform::RenderSystem* render_ = nullptr;
 };
 
 void RunPourFrames(benchmark::State& state, bool rasterise) {
@@ -113,6 +120,25 @@ void BM_FramePouringRecorded(benchmark::State& state) {
 void BM_FramePouringRasterised(benchmark::State& state) {
     RunPourFrames(state, true);
 }
+// Each frame recorded, then rasterised with the reference filler and the current one.
+void BM_FramePouringSideBySide(benchmark::State& state) {
+    PourBench bench(false);
+    platform::FillerComparison comparison(platform::reference::FillTriangles,
+                                          platform::FillTriangles);
+    bench.StartPour();
+    for (auto _ : state) {
+        if (!bench.Pouring()) {
+            state.PauseTiming();
+            bench.StartPour();
+            state.ResumeTiming();
+        }
+        comparison.Frame([&] { bench.Frame(); }, bench.render().frame(), &bench.render().images());
+    }
+    comparison.Report(state);
+    state.SetLabel(std::to_string(bench.Bottles()) + " bottles");
+}
+BENCHMARK(BM_FramePouringSideBySide)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
 BENCHMARK(BM_FramePouringRecorded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FramePouringRasterised)->Unit(benchmark::kMicrosecond);
 

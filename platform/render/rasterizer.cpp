@@ -26,8 +26,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {
+Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFiller fill)
+    : renderer_(renderer), surface_(surface), fill_(fill) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -127,7 +127,7 @@ void Rasterizer::Flush() {
     if (surface_) {
         SyncSdl();
         const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-        FillTriangles(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, batch_);
+        fill_(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, batch_);
     } else {
         SDL_RenderGeometry(renderer_, nullptr, batch_.vertices.data(),
                            static_cast<int>(batch_.vertices.size()), batch_.indices.data(),

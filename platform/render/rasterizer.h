@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/image_store.h"
 #include "platform/render/sdl_handles.h"
+#include "platform/render/surface_filler.h"
 #include "platform/render/tessellator.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/triangle_batch.h"
@@ -27,8 +28,9 @@ class Rasterizer {
         int64_t images = 0;
     };
 
-    // surface: the surface the renderer draws into, for the direct pixel path (may be null).
-    Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface);
+    // surface: the surface the renderer draws into, for the direct pixel path (may be null);
+    // fill: how that path fills triangles.
+    Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFiller fill = FillTriangles);
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
@@ -56,6 +58,7 @@ class Rasterizer {
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
+    TriangleFiller fill_;
     Tessellator tessellator_;
     TriangleBatch batch_;
     TextCache text_;

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/render/pixel_blend.h"
+#include "platform/render/row_spans.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -22,32 +25,9 @@ inline uint32_t Div255(uint32_t a) {
     return (a + 1 + (a >> 8)) >> 8;
 }
 
-inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-// Opacity 0..255 stretched to 0..256, so that blending by it keeps 0 and 255 exact.
-inline uint32_t Weight(uint32_t a) {
-    return a + (a >> 7);
-}
-
-// Straight-alpha "over" of colour (r, g, b) at opacity a, on every channel alike: the source
-// counts as opaque in the alpha channel, which gives a + da * (1 - a) there.
-inline void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    if (a == 0) {
-        return;
-    }
-    if (a == 255) {
-        dst = Pack(r, g, b, 255);
-        return;
-    }
-    const uint32_t s = Weight(a);
-    const uint32_t t = 256 - s;
-    const uint32_t d = dst;
-    const uint32_t rb = (((r << 16) | b) * s + (d & 0x00FF00FFu) * t + 0x00800080u) >> 8;
-    const uint32_t ga = (((255u << 16) | g) * s + ((d >> 8) & 0x00FF00FFu) * t + 0x00800080u) >> 8;
-    dst = (rb & 0x00FF00FFu) | ((ga & 0x00FF00FFu) << 8);
-}
+using pixel_blend::Blend;
+using pixel_blend::Pack;
+using pixel_blend::Weight;
 
 // The same blend of one colour over a run of pixels, four at a time where SSE2 exists.
 void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -75,15 +55,29 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(Pack(r, g, b, 255))), zero);
     const __m128i sourceTimes =
         _mm_mullo_epi16(_mm_unpacklo_epi64(source, source), _mm_set1_epi16(static_cast<short>(s)));
-    for (; x + 4 <= count; x += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    auto blendFour = [&](__m128i d) {
         __m128i lo = _mm_unpacklo_epi8(d, zero);
         __m128i hi = _mm_unpackhi_epi8(d, zero);
         lo = _mm_srli_epi16(
             _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, weight), sourceTimes), half), 8);
         hi = _mm_srli_epi16(
             _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, weight), sourceTimes), half), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        return _mm_packus_epi16(lo, hi);
+    };
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, blendFour(_mm_loadu_si128(at)));
+    }
+    // The last pixels through the same blend, two or one at a time.
+    if (x + 2 <= count) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storel_epi64(at, blendFour(_mm_loadl_epi64(at)));
+        x += 2;
+    }
+    if (x < count) {
+        row[x] = static_cast<uint32_t>(
+            _mm_cvtsi128_si32(blendFour(_mm_cvtsi32_si128(static_cast<int>(row[x])))));
+        return;
     }
 #endif
     for (; x < count; ++x) {
@@ -91,21 +85,10 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
     }
 }
 
-// An edge from a to b (a above b), crossed by row centres. The same two vertices always give
-// the same slope and crossings, which is what keeps shared edges free of gaps and overlaps.
-struct Edge {
-    float x0, y0, slope;
-    Edge(const Vertex& a, const Vertex& b)
-        : x0(a.x), y0(a.y), slope(b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f) {}
-    [[nodiscard]] float At(float yc) const { return x0 + (yc - y0) * slope; }
-};
+using row_spans::FirstPixelAtOrAfter;
 
-// The first pixel whose centre is at or right of (below) edge: ceil(edge - 0.5) without a
-// library call.
-inline int FirstPixelAtOrAfter(float edge) {
-    const float e = edge - 0.5f;
-    const int i = static_cast<int>(e);
-    return static_cast<float>(i) < e ? i + 1 : i;
+row_spans::Edge EdgeOf(const Vertex& a, const Vertex& b) {
+    return {a.x, a.y, b.x, b.y};
 }
 
 uint32_t* Row(SDL_Surface& s, int y) {
@@ -177,36 +160,30 @@ class Shading {
         }
         if (flatRows_) {
             rows([this](uint32_t* row, float yc, int x0, int x1) {
-                const float middle = 0.5f * static_cast<float>(x0 + x1);
-                auto at = [&](int k) {
-                    return static_cast<uint32_t>(Clamped(k, middle, yc) + 0.5f);
-                };
-                BlendSpan(row + x0, x1 - x0, at(0), at(1), at(2), at(3));
+                uint32_t c[4];
+                RoundedAt(0.5f * static_cast<float>(x0 + x1), yc, c);
+                BlendSpan(row + x0, x1 - x0, c[0], c[1], c[2], c[3]);
             });
             return;
         }
         if (rgbUniform_) {
-            rows([this, r, g, b](uint32_t* row, float yc, int x0, int x1) {
-                int32_t alpha = Fixed(Clamped(3, static_cast<float>(x0) + 0.5f, yc));
-                const int32_t step = step_[3];
-                for (int x = x0; x < x1; ++x, alpha += step) {
-                    Blend(row[x], r, g, b, Channel(alpha));
-                }
+            // Whole steps in fixed point read back as the same colour on every pixel.
+            const int32_t rgbSteps[4] = {0, 0, 0, step_[3]};
+            rows([this, r, g, b, rgbSteps](uint32_t* row, float yc, int x0, int x1) {
+                const int32_t start[4] = {static_cast<int32_t>(r << 16),
+                                          static_cast<int32_t>(g << 16),
+                                          static_cast<int32_t>(b << 16),
+                                          Fixed(Clamped(3, static_cast<float>(x0) + 0.5f, yc))};
+                pixel_blend::BlendSteps(row + x0, x1 - x0, start, rgbSteps);
             });
             return;
         }
         rows([this](uint32_t* row, float yc, int x0, int x1) {
-            int32_t fixed[4];
+            int32_t start[4];
             for (int k = 0; k < 4; ++k) {
-                fixed[k] = Fixed(Clamped(k, static_cast<float>(x0) + 0.5f, yc));
+                start[k] = Fixed(Clamped(k, static_cast<float>(x0) + 0.5f, yc));
             }
-            for (int x = x0; x < x1; ++x) {
-                Blend(row[x], Channel(fixed[0]), Channel(fixed[1]), Channel(fixed[2]),
-                      Channel(fixed[3]));
-                for (int k = 0; k < 4; ++k) {
-                    fixed[k] += step_[k];
-                }
-            }
+            pixel_blend::BlendSteps(row + x0, x1 - x0, start, step_);
         });
     }
 
@@ -214,10 +191,24 @@ class Shading {
     [[nodiscard]] float Clamped(int k, float x, float y) const {
         return std::clamp(At(k, x, y), 0.0f, 255.0f);
     }
+    // All four channels at (x, y), clamped and rounded to whole steps: one row's colour.
+    void RoundedAt(float x, float y, uint32_t out[4]) const {
+#if defined(__SSE2__)
+        const __m128 dx = _mm_mul_ps(_mm_loadu_ps(dx_), _mm_set1_ps(x - origin_.x));
+        const __m128 dy = _mm_mul_ps(_mm_loadu_ps(dy_), _mm_set1_ps(y - origin_.y));
+        const __m128 v = _mm_add_ps(_mm_add_ps(_mm_loadu_ps(origin_.c), dx), dy);
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_cvttps_epi32(_mm_add_ps(clamped, _mm_set1_ps(0.5f))));
+#else
+        for (int k = 0; k < 4; ++k) {
+            out[k] = static_cast<uint32_t>(Clamped(k, x, y) + 0.5f);
+        }
+#endif
+    }
     // 16.16 fixed point; the half added rounds each value.
-    static int32_t Fixed(float v) { return static_cast<int32_t>(v * 65536.0f) + 32768; }
-    static uint32_t Channel(int32_t f) {
-        return std::min(static_cast<uint32_t>(std::max(f, 0)) >> 16, 255u);
+    static int32_t Fixed(float v) {
+        return static_cast<int32_t>(v * 65536.0f) + 32768;
     }
 
     Vertex origin_;
@@ -242,27 +233,27 @@ template <class Paint>
 void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, const Vertex& b,
                   const Vertex& c, int yBegin, int yEnd, const Paint& paint) {
     // paint(row, yc, xBegin, xEnd) as Shading::Run hands it out.
-    const Edge longEdge(a, c);
-    const Edge upperEdge(a, b);
-    const Edge lowerEdge(b, c);
+    const row_spans::Edge longEdge = EdgeOf(a, c);
+    const row_spans::Edge upperEdge = EdgeOf(a, b);
+    const row_spans::Edge lowerEdge = EdgeOf(b, c);
     const int clipRight = clip.x + clip.w;
     const int yMiddle = std::clamp(FirstPixelAtOrAfter(b.y), yBegin, yEnd);
-    auto rows = [&](int from, int to, const Edge& shortEdge) {
+    auto rows = [&](int from, int to, const row_spans::Edge& shortEdge) {
         if (from >= to) {
             return;
         }
         const float middle = 0.5f * static_cast<float>(from + to);
         const bool longOnLeft = longEdge.At(middle) < shortEdge.At(middle);
-        const Edge& left = longOnLeft ? longEdge : shortEdge;
-        const Edge& right = longOnLeft ? shortEdge : longEdge;
-        for (int y = from; y < to; ++y) {
-            const float yc = static_cast<float>(y) + 0.5f;
-            const int xBegin = std::max(FirstPixelAtOrAfter(left.At(yc)), clip.x);
-            const int xEnd = std::min(FirstPixelAtOrAfter(right.At(yc)), clipRight);
-            if (xBegin < xEnd) {
+        const row_spans::Edge& left = longOnLeft ? longEdge : shortEdge;
+        const row_spans::Edge& right = longOnLeft ? shortEdge : longEdge;
+        row_spans::ForEachSpan(
+            from, to,
+            [&](int y, row_spans::FourRows& four) {
+                row_spans::Between(left, right, y, clip.x, clipRight, four);
+            },
+            [&](int y, float yc, int xBegin, int xEnd) {
                 paint(Row(surface, y), yc, xBegin, xEnd);
-            }
-        }
+            });
     };
     rows(yBegin, yMiddle, upperEdge);
     rows(yMiddle, yEnd, lowerEdge);
@@ -303,16 +294,24 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
     }
 }
 
-// A quad a-b-c-d drawn as the two triangles a-b-c and a-c-d, in one pass when that changes
-// nothing: it is convex and d's colour lies on the plane of the other three (as on the long
-// straight pieces of anti-aliasing rims). Its outer edges are the triangles' own, computed the
-// same way, so it meets its neighbours exactly as the triangles would. False when it does not
-// qualify.
-bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
-    Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i] = ToVertex(*corners[i]);
+// Whether every row of the corners' extent lies outside the clip. Only extents within the
+// range where rows convert to int exactly qualify: beyond it the shapes' own row arithmetic
+// decides, as it always did.
+bool RowsOutside(const SDL_Vertex* const* corners, int count, const SDL_Rect& clip) {
+    float top = corners[0]->position.y;
+    float bottom = top;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, corners[i]->position.y);
+        bottom = std::max(bottom, corners[i]->position.y);
     }
+    constexpr float kExact = 16777216.0f;  // 2^24
+    if (!(top > -kExact && bottom < kExact)) {
+        return false;
+    }
+    return FirstPixelAtOrAfter(bottom) <= clip.y || FirstPixelAtOrAfter(top) >= clip.y + clip.h;
+}
+
+bool Convex(const Vertex v[4]) {
     float turn = 0.0f;
     for (int i = 0; i < 4; ++i) {
         const Vertex& p = v[i];
@@ -323,6 +322,41 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
             return false;  // degenerate or not convex
         }
         turn = cross;
+    }
+    return true;
+}
+
+// The quad's sides that rows cross, each from its upper end; answers how many.
+int QuadSides(const Vertex v[4], row_spans::Side sides[4]) {
+    int count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex* p = &v[i];
+        const Vertex* q = &v[(i + 1) % 4];
+        if (q->y < p->y || (q->y == p->y && q->x < p->x)) {
+            std::swap(p, q);
+        }
+        if (q->y > p->y) {
+            sides[count++] = {EdgeOf(*p, *q), p->y, q->y};
+        }
+    }
+    return count;
+}
+
+// A quad a-b-c-d drawn as the two triangles a-b-c and a-c-d, in one pass when that changes
+// nothing: it is convex and d's colour lies on the plane of the other three (as on the long
+// straight pieces of anti-aliasing rims). Its outer edges are the triangles' own, computed the
+// same way, so it meets its neighbours exactly as the triangles would. False when it does not
+// qualify.
+bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
+    if (RowsOutside(corners, 4, clip)) {
+        return true;  // nothing to draw, however the quad would be split
+    }
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = ToVertex(*corners[i]);
+    }
+    if (!Convex(v)) {
+        return false;
     }
     const bool rgbUniform = SameRgb(corners[0]->color, corners[1]->color) &&
                             SameRgb(corners[0]->color, corners[2]->color) &&
@@ -353,46 +387,21 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
         xMin > static_cast<float>(clip.x + clip.w) || shading.invisible()) {
         return true;
     }
-    // Each outer edge from its upper end; a row centre yc crosses it when top <= yc < bottom.
-    struct Side {
-        Edge edge;
-        float top;
-        float bottom;
-    };
-    Side sides[4] = {{Edge(v[0], v[0]), 0, 0},
-                     {Edge(v[0], v[0]), 0, 0},
-                     {Edge(v[0], v[0]), 0, 0},
-                     {Edge(v[0], v[0]), 0, 0}};
-    int count = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vertex* p = &v[i];
-        const Vertex* q = &v[(i + 1) % 4];
-        if (q->y < p->y || (q->y == p->y && q->x < p->x)) {
-            std::swap(p, q);
-        }
-        if (q->y > p->y) {
-            sides[count++] = {Edge(*p, *q), p->y, q->y};
-        }
-    }
+    row_spans::Side sides[4] = {{EdgeOf(v[0], v[0]), 0, 0},
+                                {EdgeOf(v[0], v[0]), 0, 0},
+                                {EdgeOf(v[0], v[0]), 0, 0},
+                                {EdgeOf(v[0], v[0]), 0, 0}};
+    const int count = QuadSides(v, sides);
     const int clipRight = clip.x + clip.w;
     shading.Run([&](const auto& paint) {
-        for (int y = yBegin; y < yEnd; ++y) {
-            const float yc = static_cast<float>(y) + 0.5f;
-            float left = 1e30f;
-            float right = -1e30f;
-            for (int i = 0; i < count; ++i) {
-                if (sides[i].top <= yc && yc < sides[i].bottom) {
-                    const float x = sides[i].edge.At(yc);
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            const int xBegin = std::max(FirstPixelAtOrAfter(left), clip.x);
-            const int xEnd = std::min(FirstPixelAtOrAfter(right), clipRight);
-            if (xBegin < xEnd) {
+        row_spans::ForEachSpan(
+            yBegin, yEnd,
+            [&](int y, row_spans::FourRows& four) {
+                row_spans::Across(sides, count, y, clip.x, clipRight, four);
+            },
+            [&](int y, float yc, int xBegin, int xEnd) {
                 paint(Row(surface, y), yc, xBegin, xEnd);
-            }
-        }
+            });
     });
     return true;
 }

@@ -16,6 +16,10 @@ namespace platform {
 // Fills every triangle of batch inside clip (which must lie within the surface).
 void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch);
 
+// A function with FillTriangles' contract, so another filler can stand in for comparisons.
+using TriangleFiller = void (*)(SDL_Surface& surface, const SDL_Rect& clip,
+                                const TriangleBatch& batch);
+
 // Blends a white-on-transparent picture (rendered text) in tint at (x, y), inside clip.
 void BlitTinted(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Surface& source, int x, int y,
                 SDL_Color tint);

@@ -114,6 +114,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     auto& to = newParent ? newParent->children_ : engine_->roots_;
     to.push_back(std::move(owned));
     parent_ = newParent;
+    MarkWorldChanged();
     if (newParent) {
         persistent_ = false;
     }
@@ -124,6 +125,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
                       glm::sign(parentScale + glm::vec3(1e-12f));
+        MarkWorldChanged();
     }
     RefreshActiveInHierarchy();
 }
@@ -160,10 +162,45 @@ SceneObject* SceneObject::FindInChildren(std::string_view name) const {
 
 // --- transform ---
 
-glm::mat4 SceneObject::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorld() * local : local;
+const SceneObject::WorldPose& SceneObject::world() const {
+    if (!worldStale_) {
+        return world_;
+    }
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        const WorldPose& above = parent_->world();
+        world_.matrix = above.matrix * local;
+        world_.rotation = glm::normalize(above.rotation * localRotation_);
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_.matrix = local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    world_.inverseReady = false;
+    worldStale_ = false;
+    return world_;
+}
+
+const glm::mat4& SceneObject::worldToLocal() const {
+    const WorldPose& pose = world();
+    if (!pose.inverseReady) {
+        world_.inverse = glm::inverse(pose.matrix);
+        world_.inverseReady = true;
+    }
+    return world_.inverse;
+}
+
+void SceneObject::MarkWorldChanged() noexcept {
+    if (worldStale_) {
+        return;
+    }
+    worldStale_ = true;
+    for (const auto& c : children_) {
+        c->MarkWorldChanged();
+    }
 }
 
 glm::vec3 SceneObject::localEulerAngles() const {
@@ -171,6 +208,7 @@ glm::vec3 SceneObject::localEulerAngles() const {
 }
 void SceneObject::setLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = QuatFromEuler(degrees);
+    MarkWorldChanged();
 }
 
 glm::vec3 SceneObject::position() const {
@@ -179,14 +217,16 @@ glm::vec3 SceneObject::position() const {
 
 void SceneObject::setPosition(const glm::vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    MarkWorldChanged();
 }
 
 glm::quat SceneObject::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return world().rotation;
 }
 
 void SceneObject::setRotation(const glm::quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    MarkWorldChanged();
 }
 
 glm::vec3 SceneObject::eulerAngles() const {
@@ -197,7 +237,7 @@ void SceneObject::setEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 SceneObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return world().scale;
 }
 
 glm::vec3 SceneObject::forward() const {
@@ -215,7 +255,7 @@ glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 SceneObject::TransformDirection(const glm::vec3& local) const {
@@ -232,6 +272,7 @@ void SceneObject::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
         setRotation(q * rotation());
     } else {
         localRotation_ = glm::normalize(localRotation_ * q);
+        MarkWorldChanged();
     }
 }
 

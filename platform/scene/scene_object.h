@@ -67,11 +67,20 @@ class SceneObject {
 
     // --- transform ---
     [[nodiscard]] const glm::vec3& localPosition() const noexcept { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) noexcept { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) noexcept {
+        localPosition_ = p;
+        MarkWorldChanged();
+    }
     [[nodiscard]] const glm::quat& localRotation() const noexcept { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) noexcept { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) noexcept {
+        localRotation_ = glm::normalize(q);
+        MarkWorldChanged();
+    }
     [[nodiscard]] const glm::vec3& localScale() const noexcept { return localScale_; }
-    void setLocalScale(const glm::vec3& s) noexcept { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) noexcept {
+        localScale_ = s;
+        MarkWorldChanged();
+    }
     [[nodiscard]] glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -177,7 +186,21 @@ class SceneObject {
             c->CollectInChildren<T>(out, includeInactive);
         }
     }
-    [[nodiscard]] glm::mat4 localToWorld() const;
+    // The world pose, cached: recomputed on first use after this object's local transform, or
+    // an ancestor's, or its place in the tree changed.
+    struct WorldPose {
+        glm::mat4 matrix{1.0f};
+        glm::mat4 inverse{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        bool inverseReady = false;
+    };
+    [[nodiscard]] const WorldPose& world() const;
+    [[nodiscard]] const glm::mat4& localToWorld() const { return world().matrix; }
+    [[nodiscard]] const glm::mat4& worldToLocal() const;
+    // Marks this subtree's world poses as stale. A stale object's descendants are all stale
+    // (using a pose refreshes its ancestors first), so the walk stops at one already stale.
+    void MarkWorldChanged() noexcept;
 
     Engine* engine_;
     std::string name_;
@@ -194,6 +217,8 @@ class SceneObject {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     LifeToken life_ = std::make_shared<const bool>(true);
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace platform

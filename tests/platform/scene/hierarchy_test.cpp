@@ -1,4 +1,7 @@
+#include <functional>
+
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/behaviour.h"
 #include "platform/scene/euler.h"
@@ -69,6 +72,125 @@ TEST_F(HierarchyTest, ReparentKeepsWorldPoseUnlessAsked) {
     b->SetParent(a);
     a->SetParent(b);
     EXPECT_EQ(a->parent(), nullptr);
+}
+
+// The world pose from the local transforms up the chain, composed afresh.
+glm::mat4 ComposedWorld(const SceneObject& o) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), o.localPosition()) *
+                            glm::mat4_cast(o.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), o.localScale());
+    return o.parent() ? ComposedWorld(*o.parent()) * local : local;
+}
+
+// World poses are cached; after each kind of change, every object of a chain and of a second
+// tree (its poses read before the change, so any stale cache would show) matches the pose
+// composed afresh from the local transforms.
+TEST_F(HierarchyTest, WorldPosesFollowEveryChangeAboveThem) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& top, SceneObject& middle, SceneObject& bottom,
+                           SceneObject& other)>
+            change;
+    };
+    const Case cases[] = {
+        {"top_moved",
+         [](auto& top, auto&, auto&, auto&) {
+             top.setLocalPosition({3, -1, 2});
+         }},
+        {"top_turned",
+         [](auto& top, auto&, auto&, auto&) {
+             top.setLocalEulerAngles({10, 70, -20});
+         }},
+        {"top_rotated",
+         [](auto& top, auto&, auto&, auto&) {
+             top.setLocalRotation({0.9f, 0.1f, 0.3f, 0.0f});
+         }},
+        {"top_scaled",
+         [](auto& top, auto&, auto&, auto&) {
+             top.setLocalScale({2, 0.5f, 3});
+         }},
+        {"middle_placed_in_the_world",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.setPosition({-4, 4, 1});
+         }},
+        {"middle_turned_in_the_world",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.setEulerAngles({0, -45, 30});
+         }},
+        {"middle_rotated_locally",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.Rotate({0, 30, 0});
+         }},
+        {"middle_rotated_in_world_space",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.Rotate({15, 0, 0}, true);
+         }},
+        {"middle_translated",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.Translate({1, 2, 3});
+         }},
+        {"middle_looks_at_a_point",
+         [](auto&, auto& middle, auto&, auto&) {
+             middle.LookAt({9, 3, -2});
+         }},
+        {"bottom_reparented_keeping_its_pose",
+         [](auto&, auto&, auto& bottom, auto& other) { bottom.SetParent(&other); }},
+        {"bottom_reparented_keeping_its_local_transform",
+         [](auto&, auto&, auto& bottom, auto& other) { bottom.SetParent(&other, false); }},
+        {"middle_made_a_root",
+         [](auto&, auto& middle, auto&, auto&) { middle.SetParent(nullptr, false); }},
+        {"top_moved_under_the_other_tree",
+         [](auto& top, auto&, auto&, auto& other) { top.SetParent(&other, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* other = Make("other");
+        other->setLocalPosition({0, 5, 0});
+        other->setLocalEulerAngles({0, 0, 90});
+        other->setLocalScale({1.5f, 1.5f, 1.5f});
+        SceneObject* top = Make("top");
+        top->setLocalPosition({10, 0, 0});
+        top->setLocalEulerAngles({0, 90, 0});
+        top->setLocalScale({2, 2, 2});
+        SceneObject* middle = Make("middle", top);
+        middle->setLocalPosition({0, 0, 1});
+        middle->setLocalEulerAngles({30, 0, 0});
+        SceneObject* bottom = Make("bottom", middle);
+        bottom->setLocalPosition({1, 1, 0});
+        SceneObject* leaf = Make("leaf", bottom);
+        leaf->setLocalPosition({0, -2, 0.5f});
+        SceneObject* all[] = {other, top, middle, bottom, leaf};
+        for (SceneObject* o : all) {
+            (void)o->TransformPoint({1, 2, 3});  // fills every cache before the change
+            (void)o->InverseTransformPoint({1, 2, 3});
+        }
+        c.change(*top, *middle, *bottom, *other);
+        for (SceneObject* o : all) {
+            SCOPED_TRACE(o->name());
+            const glm::mat4 world = ComposedWorld(*o);
+            const glm::vec3 point(1, 2, 3);
+            ExpectNear(o->position(), glm::vec3(world[3]));
+            ExpectNear(o->TransformPoint(point), glm::vec3(world * glm::vec4(point, 1.0f)));
+            ExpectNear(o->InverseTransformPoint(point),
+                       glm::vec3(glm::inverse(world) * glm::vec4(point, 1.0f)));
+            glm::quat turn = o->localRotation();
+            for (const SceneObject* p = o->parent(); p; p = p->parent()) {
+                turn = p->localRotation() * turn;
+            }
+            ExpectNear(o->forward(), turn * kForward);
+            glm::vec3 scale = o->localScale();
+            for (const SceneObject* p = o->parent(); p; p = p->parent()) {
+                scale *= p->localScale();
+            }
+            ExpectNear(o->lossyScale(), scale);
+        }
+        for (SceneObject* o : all) {
+            if (!o->parent()) {
+                engine.Destroy(o);
+            }
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(HierarchyTest, FindByPathNameAndSiblingOrder) {
