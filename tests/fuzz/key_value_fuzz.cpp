@@ -55,11 +55,11 @@ struct Row {
 void BindValue(sqlite3_stmt* insert, const Row& row) {
     switch (row.valueKind % 5) {
         case 0: {
-            std::int64_t number = 0;
-            for (char c : row.value) {
-                number = number * 256 + static_cast<std::uint8_t>(c);
+            std::uint64_t bits = 0;  // the first eight bytes, big end first
+            for (std::size_t i = 0; i < row.value.size() && i < 8; ++i) {
+                bits = bits << 8 | static_cast<std::uint8_t>(row.value[i]);
             }
-            sqlite3_bind_int64(insert, 3, number);
+            sqlite3_bind_int64(insert, 3, static_cast<sqlite3_int64>(bits));
             break;
         }
         case 1:
