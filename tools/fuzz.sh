@@ -18,10 +18,9 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(automation_line key_value parkingorder_level save_file watersort_level)
 fi
 
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOMPENDIUM_FUZZ=ON >/dev/null
-fi
+# Warnings are errors here too, so that clang's warnings are caught as gcc's are.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCOMPENDIUM_FUZZ=ON -DCOMPENDIUM_WERROR=ON >/dev/null
 cmake --build "$build_dir" --target fuzz_targets --parallel "${FUZZ_JOBS:-$(nproc)}"
 
 # Stored key-value files are written per input: keep them in memory when we can.
