@@ -52,6 +52,20 @@ struct Row {
     std::string value;
 };
 
+// The rest of the input as rows: key, type code, value kind, value; lengths are one byte.
+std::vector<Row> ReadRows(ByteReader& input) {
+    std::vector<Row> rows;
+    while (!input.empty()) {
+        Row row;
+        row.key = input.Bytes();
+        row.typeCode = static_cast<std::int8_t>(input.Byte());
+        row.valueKind = input.Byte();
+        row.value = input.Bytes();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void BindValue(sqlite3_stmt* insert, const Row& row) {
     switch (row.valueKind % 5) {
         case 0: {
@@ -135,18 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::testing::TempFolder folder;
     const std::filesystem::path file = folder / "prefs.sqlite";
     ByteReader input(fuzz::AsText(data, size));
-    std::vector<Row> rows;
     if (input.Byte() % 8 == 0) {
         WriteRaw(file, input.Bytes());  // not a store at all, or a damaged one
     }
-    while (!input.empty()) {
-        Row row;
-        row.key = input.Bytes();
-        row.typeCode = static_cast<std::int8_t>(input.Byte());
-        row.valueKind = input.Byte();
-        row.value = input.Bytes();
-        rows.push_back(std::move(row));
-    }
+    const std::vector<Row> rows = ReadRows(input);
     if (!std::filesystem::exists(file)) {
         WriteStore(file, rows);
     }
