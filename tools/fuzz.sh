@@ -4,6 +4,8 @@
 #   FUZZ_BUILD_DIR  build folder (default ./build-fuzz)
 #   FUZZ_PARALLEL=1 run the targets at the same time instead of one after another
 #   FUZZ_JOBS       build jobs (default: all cores)
+#   FUZZ_STACK_KB   stack of each target (default 512): small, so that a reader recursing on its
+#                   input overflows within the input sizes a run tries
 #   FUZZ_KEEP_GOING=1  go on after a crash (libFuzzer's fork mode) and count the crashes, for
 #                   long runs; the run still fails when any crash was found
 # Fails when a target crashes, breaks a property or cannot be built; the input that did it is
@@ -28,18 +30,20 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-run_target() {
+# In a subshell, so that the smaller stack ends with the target.
+run_target() (
   local name=$1 corpus="$build_dir/corpus/$1" crashes="$build_dir/crashes"
   local keep_going=()
   if [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then
     keep_going=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
   fi
   mkdir -p "$corpus" "$crashes"
+  ulimit -s "${FUZZ_STACK_KB:-512}"
   "$build_dir/tests/fuzz/${name}_fuzz" "$corpus" "$root/tests/fuzz/corpus/$name" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -print_final_stats=1 -artifact_prefix="$crashes/$name-" "${keep_going[@]}" \
     >"$build_dir/$name.log" 2>&1
-}
+)
 
 summarise() {
   local name=$1 status=$2 log="$build_dir/$1.log" execs result crashes
