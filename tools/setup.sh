@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need: only those missing,
+# Installs the Debian packages the build, the game, the tests and CI (clang for the fuzz
+# targets and sanitizers, clang-format for the format check) need: only those missing,
 # with one package-list refresh first when something must be installed.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libbullet-dev nlohmann-json3-dev libssl-dev libsqlite3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  git clang libclang-rt-14-dev clang-format
 )
 
 missing=()

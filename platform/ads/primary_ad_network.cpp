@@ -36,7 +36,7 @@ AdValue ValueOf(AdDisplayKind kind) {
     return {};
 }
 
-constexpr AdValue kBannerValue{300, "USD"};
+const AdValue kBannerValue{300, "USD"};
 // Banners draw over the game, under full-screen ads.
 constexpr int kBannerSortingOrder = 29000;
 

@@ -84,10 +84,14 @@ void AutomationSession::Run(std::istream& in, std::ostream& out) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        // Stored keys and log lines may hold any bytes: answers stay valid UTF-8.
-        out << Execute(line).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+        out << Answer(line) << '\n';
         out.flush();
     }
+}
+
+std::string AutomationSession::Answer(const std::string& line) {
+    // Stored keys and log lines may hold any bytes: answers stay valid UTF-8.
+    return Execute(line).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 json AutomationSession::Execute(const std::string& line) {

@@ -21,6 +21,8 @@ class AutomationSession {
     void Run(std::istream& in, std::ostream& out);
     // Executes one command line and answers it.
     [[nodiscard]] nlohmann::json Execute(const std::string& line);
+    // Executes one command line and answers it as the output line (without its newline).
+    [[nodiscard]] std::string Answer(const std::string& line);
 
   private:
     nlohmann::json Dispatch(const nlohmann::json& command);

@@ -39,6 +39,7 @@ TEST_F(PairEndingTest, TakingOneSideOutMidContactGivesOneExit) {
         SCOPED_TRACE(ending.name);
         journal.clear();
         SceneObject* wall = Box("wall", {3, 0, 0}, {1, 2, 2});
+        const Ref<SceneObject> wallRef(wall);
         wall->GetBehaviour<Collider>()->setIsTrigger(ending.touchingTrigger);
         Record(wall);
         RigidBody* car = DrivenBox("car", {1.9f, 0, 0});  // 0.1 m short of the wall
@@ -61,7 +62,7 @@ TEST_F(PairEndingTest, TakingOneSideOutMidContactGivesOneExit) {
 
         driver->setEnabled(false);
         engine.Destroy(car->gameObject());
-        engine.Destroy(wall);
+        engine.Destroy(wallRef.get());  // an ending may have freed the wall already
         Steps(1);
     }
 }

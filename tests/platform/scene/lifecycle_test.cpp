@@ -157,6 +157,38 @@ TEST_F(LifecycleTest, DestroyingOnlyABehaviourKeepsItsObject) {
     EXPECT_EQ(j.back(), "o:destroy");
 }
 
+// Ways of asking twice for the end of one object; the second ask must change nothing.
+struct RepeatedDestroy {
+    const char* name;
+    float firstDelay, secondDelay;
+};
+
+TEST_F(LifecycleTest, ASecondDestroyOfTheSameObjectIsANoOp) {
+    const RepeatedDestroy kCases[] = {
+        {"twice in one frame", 0.0f, 0.0f},
+        {"now, then delayed", 0.0f, 0.3f},
+        {"delayed, then now", 0.3f, 0.0f},
+        {"delayed twice", 0.2f, 0.3f},
+    };
+    for (const RepeatedDestroy& c : kCases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        SceneObject* o = Make("o");
+        o->AddBehaviour<Recorder>(journal, "o");
+        Frames(1);
+        Ref<SceneObject> handle(o);
+        engine.Destroy(o, c.firstDelay);
+        engine.Destroy(o, c.secondDelay);
+        Seconds(0.5);
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "o:destroy"), 1);
+        // Once freed, a checked reference turns the late ask into a null one.
+        engine.Destroy(handle.get());
+        Frames(1);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "o:destroy"), 1);
+    }
+}
+
 TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
     SceneObject* o = Make("o");
     Ref<SceneObject> handle(o);

@@ -1,3 +1,6 @@
+#include <new>
+#include <utility>
+
 #include "platform/tween/tween_system.h"
 #include "tests/platform/tween/allocation_counter.h"
 #include "tests/platform/tween/tween_test_support.h"
@@ -6,6 +9,38 @@ namespace platform::testing {
 namespace {
 
 using TweenAllocationTest = TweenTest;
+
+// Where allocations escape to, so that the compiler cannot leave out a new and delete pair.
+void* volatile g_escaped = nullptr;
+
+template <class T>
+T* Escape(T* p) {
+    g_escaped = p;
+    return p;
+}
+
+// A counter that missed a form would let a zero-allocation claim pass while the library
+// allocated through that form; under the sanitizer build a mismatched pair is also reported.
+TEST(AllocationCounterTest, CountsEveryFormOfNewAndFreesItThroughItsPair) {
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    const std::pair<const char*, void (*)()> kForms[] = {
+        {"new", [] { delete Escape(new int(1)); }},
+        {"new[]", [] { delete[] Escape(new int[3]); }},
+        {"nothrow new", [] { delete Escape(new (std::nothrow) int(1)); }},
+        {"nothrow new[]", [] { delete[] Escape(new (std::nothrow) int[3]); }},
+        {"aligned new", [] { delete Escape(new Wide()); }},
+        {"aligned new[]", [] { delete[] Escape(new Wide[2]); }},
+        {"aligned nothrow new", [] { delete Escape(new (std::nothrow) Wide()); }},
+        {"aligned nothrow new[]", [] { delete[] Escape(new (std::nothrow) Wide[2]); }},
+    };
+    for (const auto& [name, allocate] : kForms) {
+        StartCountingAllocations();
+        allocate();
+        EXPECT_EQ(StopCountingAllocations(), 1) << name;
+    }
+}
 
 TEST_F(TweenAllocationTest, AdvancingRunningTweensAllocatesNothing) {
     for (int i = 0; i < 50; ++i) {
