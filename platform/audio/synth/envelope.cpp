@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/synth/oscillator.h"
+
 namespace platform::synth {
 namespace {
+
+// How steep the falls are: exp(-kSteepness u) before the straight pull down to 0 at u = 1.
+constexpr double kSteepness = 4.0;
 
 // Exponential fall from 1 to 0 over u in [0, 1], pulled down to exactly 0 at u = 1.
 double Fall(double u) {
     u = std::clamp(u, 0.0, 1.0);
-    return std::exp(-4.0 * u) * (1.0 - u);
+    return std::exp(-kSteepness * u) * (1.0 - u);
 }
 
 // The held part (attack, then decay towards sustain) at t seconds after note-on.
@@ -40,6 +45,49 @@ float Envelope::Level(double t, double gateSeconds) const {
 
 Envelope Percussive(float attack, float decaySeconds) {
     return Envelope{.attack = attack, .decay = decaySeconds, .sustain = 0.0f, .release = 0.0f};
+}
+
+EnvelopeWalk::EnvelopeWalk(const Envelope& envelope, double gateSeconds)
+    : envelope_(envelope),
+      gateSeconds_(gateSeconds),
+      heldAtGate_(synth::Held(envelope, gateSeconds)) {
+    if (envelope.decay > 0.0f) {
+        decayFall_.stepFactor = std::exp(-kSteepness / (kSampleRate * envelope.decay));
+    }
+    if (envelope.release > 0.0f) {
+        releaseFall_.stepFactor = std::exp(-kSteepness / (kSampleRate * envelope.release));
+    }
+}
+
+double EnvelopeWalk::Decline::Advance(double u) {
+    if (u >= 1.0) {
+        return 0.0;
+    }
+    value = value < 0.0 ? std::exp(-kSteepness * std::max(u, 0.0)) : value * stepFactor;
+    return value * (1.0 - std::max(u, 0.0));
+}
+
+double EnvelopeWalk::Held(double t) {
+    if (t < envelope_.attack) {
+        return t / envelope_.attack;
+    }
+    if (envelope_.decay <= 0.0f) {
+        return envelope_.sustain;
+    }
+    const double fall = decayFall_.Advance((t - envelope_.attack) / envelope_.decay);
+    return envelope_.sustain + (1.0 - envelope_.sustain) * fall;
+}
+
+float EnvelopeWalk::Next() {
+    const double t = static_cast<double>(sample_++) / kSampleRate;
+    if (t < gateSeconds_) {
+        return static_cast<float>(Held(t));
+    }
+    if (envelope_.release <= 0.0f) {
+        return 0.0f;
+    }
+    const double fall = releaseFall_.Advance((t - gateSeconds_) / envelope_.release);
+    return static_cast<float>(heldAtGate_ * fall);
 }
 
 }  // namespace platform::synth

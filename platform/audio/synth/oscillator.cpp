@@ -29,6 +29,26 @@ double SineOfCycles(double t) {
     return x * (1.0 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 / 362880))));
 }
 
+double TriangleOfCycles(double t) {
+    return t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
+}
+
+double SquareOfCycles(double t, double dt) {
+    double shifted = t + 0.5;
+    shifted -= std::floor(shifted);
+    return (t < 0.5 ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(shifted, dt);
+}
+
+double SawOfCycles(double t, double dt) {
+    return 2.0 * t - 1.0 - PolyBlep(t, dt);
+}
+
+// Phase advance per sample: at most half a cycle, which is Nyquist.
+double CyclesPerSample(double frequencyHz) {
+    constexpr double kSamplePeriod = 1.0 / kSampleRate;
+    return std::min(std::fabs(frequencyHz) * kSamplePeriod, 0.5);
+}
+
 }  // namespace
 
 Oscillator::Oscillator(Waveform waveform, std::uint32_t noiseSeed, double startPhase)
@@ -36,40 +56,50 @@ Oscillator::Oscillator(Waveform waveform, std::uint32_t noiseSeed, double startP
       phase_(startPhase - std::floor(startPhase)),
       noiseState_(noiseSeed == 0 ? 1u : noiseSeed) {}
 
+float Oscillator::NextNoise() {
+    // xorshift32: fast, seeded, identical everywhere.
+    noiseState_ ^= noiseState_ << 13;
+    noiseState_ ^= noiseState_ >> 17;
+    noiseState_ ^= noiseState_ << 5;
+    return static_cast<float>(static_cast<double>(noiseState_) / 2147483647.5 - 1.0);
+}
+
 float Oscillator::Next(double frequencyHz) {
-    constexpr double kSamplePeriod = 1.0 / kSampleRate;
-    const double dt = std::min(std::fabs(frequencyHz) * kSamplePeriod, 0.5);
-    const double t = phase_;
-    double value = 0.0;
+    float value = 0.0f;
+    Fill(frequencyHz, std::span<float>(&value, 1));
+    return value;
+}
+
+template <typename Shape>
+void Oscillator::FillWith(double dt, std::span<float> out, Shape shape) {
+    for (float& sample : out) {
+        sample = static_cast<float>(shape(phase_, dt));
+        Step(dt);
+    }
+}
+
+void Oscillator::Fill(double frequencyHz, std::span<float> out) {
+    const double dt = CyclesPerSample(frequencyHz);
     switch (waveform_) {
         case Waveform::Sine:
-            value = SineOfCycles(t);
-            break;
+            FillWith(dt, out, [](double t, double) { return SineOfCycles(t); });
+            return;
         case Waveform::Triangle:
-            value = t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
-            break;
-        case Waveform::Square: {
-            double shifted = t + 0.5;
-            shifted -= std::floor(shifted);
-            value = (t < 0.5 ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(shifted, dt);
-            break;
-        }
+            FillWith(dt, out, [](double t, double) { return TriangleOfCycles(t); });
+            return;
+        case Waveform::Square:
+            FillWith(dt, out, SquareOfCycles);
+            return;
         case Waveform::Saw:
-            value = 2.0 * t - 1.0 - PolyBlep(t, dt);
-            break;
+            FillWith(dt, out, SawOfCycles);
+            return;
         case Waveform::Noise:
-            // xorshift32: fast, seeded, identical everywhere.
-            noiseState_ ^= noiseState_ << 13;
-            noiseState_ ^= noiseState_ >> 17;
-            noiseState_ ^= noiseState_ << 5;
-            value = static_cast<double>(noiseState_) / 2147483647.5 - 1.0;
-            break;
+            for (float& sample : out) {
+                sample = NextNoise();
+                Step(dt);
+            }
+            return;
     }
-    phase_ += dt;
-    if (phase_ >= 1.0) {
-        phase_ -= 1.0;
-    }
-    return static_cast<float>(value);
 }
 
 double NoteHz(double midiNote) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace platform::synth {
 
@@ -18,8 +19,22 @@ class Oscillator {
 
     // The next sample in [-1, 1] at frequencyHz (ignored by noise); advances the phase.
     [[nodiscard]] float Next(double frequencyHz);
+    // The next out.size() samples at one frequency, as many calls of Next would give them but
+    // with the choice of waveform made once rather than per sample.
+    void Fill(double frequencyHz, std::span<float> out);
 
   private:
+    template <typename Shape>
+    void FillWith(double dt, std::span<float> out, Shape shape);
+    // Advances the phase by dt cycles, wrapping into [0, 1).
+    void Step(double dt) {
+        phase_ += dt;
+        if (phase_ >= 1.0) {
+            phase_ -= 1.0;
+        }
+    }
+    [[nodiscard]] float NextNoise();
+
     Waveform waveform_;
     double phase_;  // cycles, in [0, 1)
     std::uint32_t noiseState_;
