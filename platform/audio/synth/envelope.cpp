@@ -49,6 +49,9 @@ Envelope Percussive(float attack, float decaySeconds) {
 
 EnvelopeWalk::EnvelopeWalk(const Envelope& envelope, double gateSeconds)
     : envelope_(envelope),
+      perAttack_(envelope.attack > 0.0f ? 1.0 / envelope.attack : 0.0),
+      perDecay_(envelope.decay > 0.0f ? 1.0 / envelope.decay : 0.0),
+      perRelease_(envelope.release > 0.0f ? 1.0 / envelope.release : 0.0),
       gateSeconds_(gateSeconds),
       heldAtGate_(synth::Held(envelope, gateSeconds)) {
     if (envelope.decay > 0.0f) {
@@ -69,25 +72,32 @@ double EnvelopeWalk::Decline::Advance(double u) {
 
 double EnvelopeWalk::Held(double t) {
     if (t < envelope_.attack) {
-        return t / envelope_.attack;
+        return t * perAttack_;
     }
     if (envelope_.decay <= 0.0f) {
         return envelope_.sustain;
     }
-    const double fall = decayFall_.Advance((t - envelope_.attack) / envelope_.decay);
+    const double fall = decayFall_.Advance((t - envelope_.attack) * perDecay_);
     return envelope_.sustain + (1.0 - envelope_.sustain) * fall;
 }
 
 float EnvelopeWalk::Next() {
-    const double t = static_cast<double>(sample_++) / kSampleRate;
+    constexpr double kSamplePeriod = 1.0 / kSampleRate;
+    const double t = static_cast<double>(sample_++) * kSamplePeriod;
     if (t < gateSeconds_) {
         return static_cast<float>(Held(t));
     }
     if (envelope_.release <= 0.0f) {
         return 0.0f;
     }
-    const double fall = releaseFall_.Advance((t - gateSeconds_) / envelope_.release);
+    const double fall = releaseFall_.Advance((t - gateSeconds_) * perRelease_);
     return static_cast<float>(heldAtGate_ * fall);
+}
+
+void EnvelopeWalk::Apply(std::span<float> samples) {
+    for (float& sample : samples) {
+        sample *= Next();
+    }
 }
 
 }  // namespace platform::synth

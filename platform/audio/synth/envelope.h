@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 namespace platform::synth {
 
@@ -30,6 +31,8 @@ class EnvelopeWalk {
 
     // The level of the next sample (the first is note-on).
     [[nodiscard]] float Next();
+    // Multiplies each sample by the next level.
+    void Apply(std::span<float> samples);
 
   private:
     // exp(-4 u) of a fall whose u grows by a fixed step per sample.
@@ -42,6 +45,10 @@ class EnvelopeWalk {
     [[nodiscard]] double Held(double t);
 
     Envelope envelope_;
+    // Reciprocals of the segment lengths: a multiplication per sample instead of a division.
+    double perAttack_;
+    double perDecay_;
+    double perRelease_;
     double gateSeconds_;
     double heldAtGate_;
     std::size_t sample_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/audio/synth/oscillator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,18 +21,32 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
+// x wrapped into [0, 1) for 0 <= x < 2^31; cheaper than std::floor, and vectorises.
+double Wrapped(double x) {
+    return x - static_cast<double>(static_cast<std::int32_t>(x));
+}
+
 // sin(2 pi t) for t in [0, 1): folded onto [-pi/2, pi/2] and a ninth-order polynomial there;
 // within 4e-6 of the true value (far below 16-bit resolution) at a fraction of std::sin's cost.
+// The fold is written without branches so that a run of samples never mispredicts.
 double SineOfCycles(double t) {
-    double x = t < 0.25 ? t : (t < 0.75 ? 0.5 - t : t - 1.0);
-    x *= 2.0 * std::numbers::pi;
+    const double fromMinusQuarter = Wrapped(t + 0.25) - 0.25;  // in [-0.25, 0.75)
+    const double x = (0.25 - std::fabs(fromMinusQuarter - 0.25)) * (2.0 * std::numbers::pi);
     const double x2 = x * x;
-    return x * (1.0 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 / 362880))));
+    constexpr double kC3 = -1.0 / 6;
+    constexpr double kC5 = 1.0 / 120;
+    constexpr double kC7 = -1.0 / 5040;
+    constexpr double kC9 = 1.0 / 362880;
+    return x * (1.0 + x2 * (kC3 + x2 * (kC5 + x2 * (kC7 + x2 * kC9))));
 }
 
 double TriangleOfCycles(double t) {
-    return t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
+    return 1.0 - 4.0 * std::fabs(t - 0.5);
 }
+
+// Samples are shaped a fixed-size chunk at a time: a loop of known length is one the compiler
+// turns into vector instructions.
+constexpr std::size_t kChunk = 16;
 
 double SquareOfCycles(double t, double dt) {
     double shifted = t + 0.5;
@@ -72,9 +87,17 @@ float Oscillator::Next(double frequencyHz) {
 
 template <typename Shape>
 void Oscillator::FillWith(double dt, std::span<float> out, Shape shape) {
-    for (float& sample : out) {
-        sample = static_cast<float>(shape(phase_, dt));
-        Step(dt);
+    // Each phase from the start of its chunk rather than by adding dt to the one before, so no
+    // sample waits for the previous one; a short last chunk is shaped whole and cut.
+    std::array<double, kChunk> chunk;
+    for (std::size_t done = 0; done < out.size(); done += kChunk) {
+        const double start = phase_;
+        for (std::size_t j = 0; j < kChunk; ++j) {
+            chunk[j] = shape(Wrapped(start + static_cast<double>(j) * dt), dt);
+        }
+        const std::size_t count = std::min(kChunk, out.size() - done);
+        std::copy_n(chunk.begin(), count, out.begin() + static_cast<std::ptrdiff_t>(done));
+        phase_ = Wrapped(start + static_cast<double>(count) * dt);
     }
 }
 
@@ -96,8 +119,8 @@ void Oscillator::Fill(double frequencyHz, std::span<float> out) {
         case Waveform::Noise:
             for (float& sample : out) {
                 sample = NextNoise();
-                Step(dt);
             }
+            phase_ = Wrapped(phase_ + static_cast<double>(out.size()) * dt);
             return;
     }
 }

@@ -26,13 +26,6 @@ class Oscillator {
   private:
     template <typename Shape>
     void FillWith(double dt, std::span<float> out, Shape shape);
-    // Advances the phase by dt cycles, wrapping into [0, 1).
-    void Step(double dt) {
-        phase_ += dt;
-        if (phase_ >= 1.0) {
-            phase_ -= 1.0;
-        }
-    }
     [[nodiscard]] float NextNoise();
 
     Waveform waveform_;

@@ -14,37 +14,48 @@ namespace {
 // made a block at a time.
 constexpr std::size_t kControlStep = 16;
 
-// One overtone being rendered: its oscillator and its extra fade, which is advanced by one
-// multiplication per sample.
+// One overtone being rendered: its oscillator and its extra fade. The fade within a block is
+// the fade at its start times a ramp of the per-sample factor's powers, so no sample waits for
+// the multiplication of the one before.
 struct PartialVoice {
     Oscillator oscillator;
     double ratio;
     double gain;
+    std::array<double, kControlStep + 1> fadeRamp;  // the per-sample factor to the powers 0..
     double fade = 1.0;
-    double fadeStep;
 
-    // Adds the next sum.size() samples at the tone's pitch hz.
+    // Adds the next sum.size() samples (at most kControlStep) at the tone's pitch hz.
     void AddTo(std::span<double> sum, double hz, std::span<float> scratch) {
         const std::span<float> wave = scratch.first(sum.size());
         oscillator.Fill(hz * ratio, wave);
+        const double level = gain * fade;
         for (std::size_t j = 0; j < sum.size(); ++j) {
-            sum[j] += wave[j] * gain * fade;
-            fade *= fadeStep;
+            sum[j] += wave[j] * (level * fadeRamp[j]);
         }
+        fade *= fadeRamp[sum.size()];
     }
 };
+
+std::array<double, kControlStep + 1> FadeRamp(float fadePerSecond) {
+    const double step = std::exp(-static_cast<double>(fadePerSecond) / kSampleRate);
+    std::array<double, kControlStep + 1> ramp{};
+    ramp[0] = 1.0;
+    for (std::size_t j = 1; j < ramp.size(); ++j) {
+        ramp[j] = ramp[j - 1] * step;
+    }
+    return ramp;
+}
 
 std::vector<PartialVoice> VoicesOf(const Tone& tone) {
     std::vector<PartialVoice> voices;
     voices.reserve(tone.partials.size());
     for (std::size_t p = 0; p < tone.partials.size(); ++p) {
         const Partial& partial = tone.partials[p];
-        voices.push_back(PartialVoice{
-            .oscillator =
-                Oscillator(tone.waveform, tone.seed + static_cast<std::uint32_t>(p) * 7919u),
-            .ratio = partial.ratio,
-            .gain = partial.gain,
-            .fadeStep = std::exp(-static_cast<double>(partial.fadePerSecond) / kSampleRate)});
+        const std::uint32_t seed = tone.seed + static_cast<std::uint32_t>(p) * 7919u;
+        voices.push_back(PartialVoice{.oscillator = Oscillator(tone.waveform, seed),
+                                      .ratio = partial.ratio,
+                                      .gain = partial.gain,
+                                      .fadeRamp = FadeRamp(partial.fadePerSecond)});
     }
     return voices;
 }
@@ -87,9 +98,8 @@ SampleBuffer Render(const Tone& tone) {
         if (filter) {
             filter->Process(samples, tone.filter->cutoffHz.At(u));
         }
-        for (std::size_t j = 0; j < count; ++j) {
-            out.at(start + j) = samples[j] * envelope.Next();
-        }
+        envelope.Apply(samples);
+        std::copy(samples.begin(), samples.end(), &out.at(start));
     }
     return out;
 }
