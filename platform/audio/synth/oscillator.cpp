@@ -26,19 +26,29 @@ double Wrapped(double x) {
     return x - static_cast<double>(static_cast<std::int32_t>(x));
 }
 
-// sin(2 pi t) for t in [0, 1): folded onto [-pi/2, pi/2] and a ninth-order polynomial there;
-// within 4e-6 of the true value (far below 16-bit resolution) at a fraction of std::sin's cost.
-// The fold is written without branches so that a run of samples never mispredicts.
-double SineOfCycles(double t) {
-    const double fromMinusQuarter = Wrapped(t + 0.25) - 0.25;  // in [-0.25, 0.75)
-    const double x = (0.25 - std::fabs(fromMinusQuarter - 0.25)) * (2.0 * std::numbers::pi);
+// sin(2 pi t) for t in [0, 1): folded onto [-pi/2, pi/2] and a 13th-order polynomial there,
+// within 1e-8 of the true value. A rotation starts from it, so every sample of the rotation
+// inherits its error.
+double FineSineOfCycles(double t) {
+    double x = t < 0.25 ? t : (t < 0.75 ? 0.5 - t : t - 1.0);
+    x *= 2.0 * std::numbers::pi;
     const double x2 = x * x;
     constexpr double kC3 = -1.0 / 6;
     constexpr double kC5 = 1.0 / 120;
     constexpr double kC7 = -1.0 / 5040;
     constexpr double kC9 = 1.0 / 362880;
-    return x * (1.0 + x2 * (kC3 + x2 * (kC5 + x2 * (kC7 + x2 * kC9))));
+    constexpr double kC11 = -1.0 / 39916800;
+    constexpr double kC13 = 1.0 / 6227020800;
+    return x * (1.0 + x2 * (kC3 + x2 * (kC5 + x2 * (kC7 + x2 * (kC9 + x2 * (kC11 + x2 * kC13))))));
 }
+
+double FineCosineOfCycles(double t) {
+    const double shifted = t + 0.25;
+    return FineSineOfCycles(shifted >= 1.0 ? shifted - 1.0 : shifted);
+}
+
+// Samples per restart of a rotation from the phase: rounding drift stays below 1e-14.
+constexpr std::size_t kRotationRun = 64;
 
 double TriangleOfCycles(double t) {
     return 1.0 - 4.0 * std::fabs(t - 0.5);
@@ -85,6 +95,48 @@ float Oscillator::Next(double frequencyHz) {
     return value;
 }
 
+void Oscillator::TuneRotation(double dt) {
+    tunedDt_ = dt;
+    for (int k = 0; k < kLanes; ++k) {
+        const double turn = dt * k - std::floor(dt * k);
+        laneCos_[k] = FineCosineOfCycles(turn);
+        laneSin_[k] = FineSineOfCycles(turn);
+    }
+    const double stride = dt * kLanes - std::floor(dt * kLanes);
+    strideCos_ = FineCosineOfCycles(stride);
+    strideSin_ = FineSineOfCycles(stride);
+}
+
+void Oscillator::FillSine(double dt, std::span<float> out) {
+    if (dt != tunedDt_) {
+        TuneRotation(dt);
+    }
+    for (std::size_t done = 0; done < out.size(); done += kRotationRun) {
+        const std::size_t count = std::min(kRotationRun, out.size() - done);
+        const double c0 = FineCosineOfCycles(phase_);
+        const double s0 = FineSineOfCycles(phase_);
+        double re[kLanes];
+        double im[kLanes];
+        for (int k = 0; k < kLanes; ++k) {
+            re[k] = c0 * laneCos_[k] - s0 * laneSin_[k];
+            im[k] = s0 * laneCos_[k] + c0 * laneSin_[k];
+        }
+        float* run = out.data() + done;
+        for (std::size_t i = 0; i < count; i += kLanes) {
+            for (int k = 0; k < kLanes; ++k) {
+                if (i + k < count) {
+                    run[i + k] = static_cast<float>(im[k]);
+                }
+                const double turned = re[k] * strideCos_ - im[k] * strideSin_;
+                im[k] = im[k] * strideCos_ + re[k] * strideSin_;
+                re[k] = turned;
+            }
+        }
+        phase_ += dt * static_cast<double>(count);
+        phase_ -= std::floor(phase_);
+    }
+}
+
 template <typename Shape>
 void Oscillator::FillWith(double dt, std::span<float> out, Shape shape) {
     // Each phase from the start of its chunk rather than by adding dt to the one before, so no
@@ -105,7 +157,7 @@ void Oscillator::Fill(double frequencyHz, std::span<float> out) {
     const double dt = CyclesPerSample(frequencyHz);
     switch (waveform_) {
         case Waveform::Sine:
-            FillWith(dt, out, [](double t, double) { return SineOfCycles(t); });
+            FillSine(dt, out);
             return;
         case Waveform::Triangle:
             FillWith(dt, out, [](double t, double) { return TriangleOfCycles(t); });
