@@ -94,7 +94,53 @@ float EnvelopeWalk::Next() {
     return static_cast<float>(heldAtGate_ * fall);
 }
 
+bool EnvelopeWalk::ApplyWithinOneSegment(std::span<float> samples) {
+    constexpr double kSamplePeriod = 1.0 / kSampleRate;
+    const double first = static_cast<double>(sample_) * kSamplePeriod;
+    const double last = static_cast<double>(sample_ + samples.size() - 1) * kSamplePeriod;
+    const Envelope& e = envelope_;
+    const bool decayed = e.decay <= 0.0f || (first - e.attack) * perDecay_ >= 1.0;
+    if (first >= e.attack && last < gateSeconds_ && decayed) {
+        for (float& sample : samples) {
+            sample *= e.sustain;
+        }
+        sample_ += samples.size();
+        return true;
+    }
+    if (first >= e.attack && last < gateSeconds_ && e.decay > 0.0f && decayFall_.value >= 0.0) {
+        if ((last - e.attack) * perDecay_ >= 1.0) {
+            return false;  // the decay ends inside: the plain walk knows where
+        }
+        const double base = e.sustain;
+        ScaleByFall(samples, first - e.attack, perDecay_, base, 1.0 - base, decayFall_);
+        return true;
+    }
+    if (first >= gateSeconds_ && e.release > 0.0f && releaseFall_.value >= 0.0 &&
+        (last - gateSeconds_) * perRelease_ < 1.0) {
+        ScaleByFall(samples, first - gateSeconds_, perRelease_, 0.0, heldAtGate_, releaseFall_);
+        return true;
+    }
+    return false;
+}
+
+void EnvelopeWalk::ScaleByFall(std::span<float> samples, double since, double perSecond,
+                               double base, double scale, Decline& fall) {
+    constexpr double kSamplePeriod = 1.0 / kSampleRate;
+    double value = fall.value;
+    for (std::size_t j = 0; j < samples.size(); ++j) {
+        const double u = (since + static_cast<double>(j) * kSamplePeriod) * perSecond;
+        value *= fall.stepFactor;
+        samples[j] *= static_cast<float>(base + scale * (value * (1.0 - u)));
+    }
+    fall.value = value;
+    sample_ += samples.size();
+}
+
 void EnvelopeWalk::Apply(std::span<float> samples) {
+    // Most blocks lie inside one segment: those skip the per-sample choice of segment.
+    if (!samples.empty() && ApplyWithinOneSegment(samples)) {
+        return;
+    }
     for (float& sample : samples) {
         sample *= Next();
     }

@@ -43,6 +43,12 @@ class EnvelopeWalk {
     };
 
     [[nodiscard]] double Held(double t);
+    // Applies a block that lies wholly inside the sustain or a fall already under way; false
+    // if it does not.
+    [[nodiscard]] bool ApplyWithinOneSegment(std::span<float> samples);
+    // samples times base + scale * fall, the fall's u starting at since * perSecond.
+    void ScaleByFall(std::span<float> samples, double since, double perSecond, double base,
+                     double scale, Decline& fall);
 
     Envelope envelope_;
     // Reciprocals of the segment lengths: a multiplication per sample instead of a division.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/audio/synth/arrangement.h"
@@ -304,11 +305,23 @@ TEST(EnvelopeWalk, FollowsTheEnvelopeSampleBySample) {
         {{.attack = 0.35f, .decay = 0.6f, .sustain = 0.75f, .release = 0.9f}, 2.3},   // a pad
     };
     for (const Case& c : cases) {
-        EnvelopeWalk walk(c.envelope, c.gate);
         const auto frames = static_cast<std::size_t>(c.envelope.Length(c.gate) * kSampleRate) + 50;
-        for (std::size_t i = 0; i < frames; ++i) {
-            const float expected = c.envelope.Level(static_cast<double>(i) / kSampleRate, c.gate);
-            ASSERT_NEAR(walk.Next(), expected, 1e-6f) << "gate " << c.gate << ", sample " << i;
+        // One sample at a time, and in blocks of two sizes that straddle every boundary.
+        for (const std::size_t block : {std::size_t{1}, std::size_t{16}, std::size_t{7}}) {
+            EnvelopeWalk walk(c.envelope, c.gate);
+            std::vector<float> levels(frames, 1.0f);
+            for (std::size_t i = 0; i < frames; i += block) {
+                if (block == 1) {
+                    levels[i] = walk.Next();
+                } else {
+                    walk.Apply(std::span(levels).subspan(i, std::min(block, frames - i)));
+                }
+            }
+            for (std::size_t i = 0; i < frames; ++i) {
+                const double t = static_cast<double>(i) / kSampleRate;
+                ASSERT_NEAR(levels[i], c.envelope.Level(t, c.gate), 1e-6f)
+                    << "gate " << c.gate << ", block " << block << ", sample " << i;
+            }
         }
     }
 }
