@@ -96,15 +96,21 @@ float Oscillator::Next(double frequencyHz) {
 }
 
 void Oscillator::TuneRotation(double dt) {
+    // Powers of the one-sample rotation: two polynomials however many lanes there are.
     tunedDt_ = dt;
+    const double stepCos = FineCosineOfCycles(dt);
+    const double stepSin = FineSineOfCycles(dt);
+    double c = 1.0;
+    double s = 0.0;
     for (int k = 0; k < kLanes; ++k) {
-        const double turn = dt * k - std::floor(dt * k);
-        laneCos_[k] = FineCosineOfCycles(turn);
-        laneSin_[k] = FineSineOfCycles(turn);
+        laneCos_[k] = c;
+        laneSin_[k] = s;
+        const double turned = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = turned;
     }
-    const double stride = dt * kLanes - std::floor(dt * kLanes);
-    strideCos_ = FineCosineOfCycles(stride);
-    strideSin_ = FineSineOfCycles(stride);
+    strideCos_ = c;
+    strideSin_ = s;
 }
 
 void Oscillator::FillSine(double dt, std::span<float> out) {
