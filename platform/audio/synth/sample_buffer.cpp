@@ -128,7 +128,10 @@ AudioClip SampleBuffer::ToClip(std::string name, bool loopable) const {
     std::vector<std::int16_t> pcm(samples_.size());
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         const float scaled = std::clamp(samples_[i] * 32767.0f, -32767.0f, 32767.0f);
-        pcm[i] = static_cast<std::int16_t>(std::lround(scaled));
+        // Half away from zero, as std::lround, without a library call per sample; in double the
+        // added half is exact, so no float just below a half rounds up.
+        const double half = scaled < 0.0f ? -0.5 : 0.5;
+        pcm[i] = static_cast<std::int16_t>(static_cast<double>(scaled) + half);
     }
     return AudioClip(std::move(name), channels_, std::move(pcm), loopable);
 }

@@ -217,6 +217,30 @@ TEST(SampleBuffer, ConvertsToClipWithoutWrappingAround) {
     EXPECT_EQ(clip.samples()[2], 16384);
 }
 
+TEST(SampleBuffer, RoundsToClipHalfAwayFromZero) {
+    // Exact halves, the floats either side of them, and the float just below a half of a step.
+    std::vector<float> values;
+    for (const float step : {0.5f, 1.5f, 2.5f, 100.5f, 32766.5f}) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float scaled = sign * step;
+            for (const float v :
+                 {std::nextafter(scaled, 0.0f), scaled, std::nextafter(scaled, 2.0f * scaled)}) {
+                values.push_back(v / 32767.0f);
+            }
+        }
+    }
+    values.push_back(std::nextafter(0.5f, 0.0f) / 32767.0f);
+    SampleBuffer audio(1, values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        audio.at(i) = values[i];
+    }
+    const AudioClip clip = audio.ToClip("halves", false);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float scaled = std::clamp(values[i] * 32767.0f, -32767.0f, 32767.0f);
+        EXPECT_EQ(clip.samples()[i], std::lround(scaled)) << "sample " << values[i] * 32767.0f;
+    }
+}
+
 TEST(Arrangement, LoopIsExactlyItsBeatsAndCarriesTailsIntoTheStart) {
     Arrangement music(120.0);  // a beat is 22050 frames
     Tone longNote;
