@@ -19,8 +19,8 @@ class Oscillator {
 
     // The next sample in [-1, 1] at frequencyHz (ignored by noise); advances the phase.
     [[nodiscard]] float Next(double frequencyHz);
-    // The next out.size() samples at one frequency, as many calls of Next would give them but
-    // with the choice of waveform made once rather than per sample.
+    // The next out.size() samples at one frequency, as many calls of Next would give them (to
+    // within 1e-7) but with the choice of waveform made once rather than per sample.
     void Fill(double frequencyHz, std::span<float> out);
 
   private:
