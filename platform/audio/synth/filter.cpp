@@ -18,24 +18,40 @@ void StateVariableFilter::Tune(double cutoffHz) {
     a3_ = g * a2_;
 }
 
-float StateVariableFilter::Process(float input, double cutoffHz) {
+template <typename Output>
+void StateVariableFilter::Run(std::span<float> samples, Output output) {
+    for (float& sample : samples) {
+        const double input = sample;
+        const double v3 = input - ic2_;
+        const double v1 = a1_ * ic1_ + a2_ * v3;
+        const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        ic1_ = 2.0 * v1 - ic1_;
+        ic2_ = 2.0 * v2 - ic2_;
+        sample = static_cast<float>(output(input, v1, v2));
+    }
+}
+
+void StateVariableFilter::Process(std::span<float> samples, double cutoffHz) {
     if (cutoffHz != tunedHz_) {
         Tune(cutoffHz);
     }
     const double k = k_;
-    const double v3 = input - ic2_;
-    const double v1 = a1_ * ic1_ + a2_ * v3;
-    const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2.0 * v1 - ic1_;
-    ic2_ = 2.0 * v2 - ic2_;
     switch (mode_) {
         case FilterMode::Lowpass:
-            return static_cast<float>(v2);
+            Run(samples, [](double, double, double v2) { return v2; });
+            return;
         case FilterMode::Bandpass:
-            return static_cast<float>(k * v1);  // unity at the centre; resonance narrows it
+            // Unity at the centre; resonance narrows it.
+            Run(samples, [k](double, double v1, double) { return k * v1; });
+            return;
         case FilterMode::Highpass:
-            return static_cast<float>(input - k * v1 - v2);
+            Run(samples, [k](double in, double v1, double v2) { return in - k * v1 - v2; });
+            return;
     }
+}
+
+float StateVariableFilter::Process(float input, double cutoffHz) {
+    Process(std::span<float>(&input, 1), cutoffHz);
     return input;
 }
 

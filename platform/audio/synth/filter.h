@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace platform::synth {
 
 enum class FilterMode { Lowpass, Bandpass, Highpass };
@@ -14,9 +16,14 @@ class StateVariableFilter {
 
     // Filters one sample with the cutoff at cutoffHz (clamped below Nyquist).
     [[nodiscard]] float Process(float input, double cutoffHz);
+    // Filters samples in place, all at one cutoff: the same as Process on each in turn.
+    void Process(std::span<float> samples, double cutoffHz);
 
   private:
     void Tune(double cutoffHz);
+    // Advances the filter by one input; Output picks the mode's response from its taps.
+    template <typename Output>
+    void Run(std::span<float> samples, Output output);
 
     FilterMode mode_;
     float resonance_;

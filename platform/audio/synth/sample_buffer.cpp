@@ -23,21 +23,44 @@ void SampleBuffer::Mix(const SampleBuffer& source, std::size_t start, float gain
     }
     // Equal-power pan gains for a mono source; a stereo source keeps its own image.
     const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
-    const float panGain[2] = {static_cast<float>(std::cos(angle) * std::numbers::sqrt2),
-                              static_cast<float>(std::sin(angle) * std::numbers::sqrt2)};
-    for (std::size_t i = 0; i < source.frames(); ++i) {
-        std::size_t frame = start + i;
-        if (frame >= length) {
-            if (!wrap) {
-                return;
-            }
-            frame %= length;
+    const bool panned = source.channels_ == 1 && channels_ == 2;
+    const float left = panned ? static_cast<float>(std::cos(angle) * std::numbers::sqrt2) : 1.0f;
+    const float right = panned ? static_cast<float>(std::sin(angle) * std::numbers::sqrt2) : 1.0f;
+    // Whole runs of frames that land without wrapping, so the inner loop has no branch.
+    std::size_t from = 0;
+    std::size_t to = start % length;
+    if (start >= length && !wrap) {
+        return;
+    }
+    while (from < source.frames()) {
+        const std::size_t run = std::min(source.frames() - from, length - to);
+        MixRun(source, from, to, run, gain * left, gain * right);
+        from += run;
+        if (!wrap) {
+            return;
         }
-        for (int c = 0; c < channels_; ++c) {
-            const int from = source.channels_ == 1 ? 0 : c;
-            const float value = source.at(i, from) * gain;
-            const bool panned = source.channels_ == 1 && channels_ == 2;
-            at(frame, c) += panned ? value * panGain[c] : value;
+        to = 0;
+    }
+}
+
+void SampleBuffer::MixRun(const SampleBuffer& source, std::size_t from, std::size_t to,
+                          std::size_t count, float leftGain, float rightGain) {
+    const float* in = source.samples_.data() + from * source.channels_;
+    float* out = samples_.data() + to * channels_;
+    if (channels_ == 1) {
+        // Stereo into mono keeps the left channel, as it always has.
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] += in[i * source.channels_] * leftGain;
+        }
+    } else if (source.channels_ == 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[2 * i] += in[i] * leftGain;
+            out[2 * i + 1] += in[i] * rightGain;
+        }
+    } else {
+        for (std::size_t i = 0; i < 2 * count; i += 2) {
+            out[i] += in[i] * leftGain;
+            out[i + 1] += in[i + 1] * rightGain;
         }
     }
 }
@@ -105,7 +128,10 @@ AudioClip SampleBuffer::ToClip(std::string name, bool loopable) const {
     std::vector<std::int16_t> pcm(samples_.size());
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         const float scaled = std::clamp(samples_[i] * 32767.0f, -32767.0f, 32767.0f);
-        pcm[i] = static_cast<std::int16_t>(std::lround(scaled));
+        // Half away from zero, as std::lround, without a library call per sample; in double the
+        // added half is exact, so no float just below a half rounds up.
+        const double half = scaled < 0.0f ? -0.5 : 0.5;
+        pcm[i] = static_cast<std::int16_t>(static_cast<double>(scaled) + half);
     }
     return AudioClip(std::move(name), channels_, std::move(pcm), loopable);
 }

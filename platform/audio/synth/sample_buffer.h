@@ -47,6 +47,10 @@ class SampleBuffer {
     [[nodiscard]] AudioClip ToClip(std::string name, bool loopable) const;
 
   private:
+    // Adds count frames of source from frame `from` at frame `to`, neither running past an end.
+    void MixRun(const SampleBuffer& source, std::size_t from, std::size_t to, std::size_t count,
+                float leftGain, float rightGain);
+
     int channels_;
     std::vector<float> samples_;
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/audio/synth/arrangement.h"
 #include "platform/audio/synth/curve.h"
 #include "platform/audio/synth/envelope.h"
 #include "platform/audio/synth/filter.h"
+#include "platform/audio/synth/instruments.h"
 #include "platform/audio/synth/oscillator.h"
 #include "platform/audio/synth/sample_buffer.h"
 #include "platform/audio/synth/tone.h"
@@ -215,6 +217,30 @@ TEST(SampleBuffer, ConvertsToClipWithoutWrappingAround) {
     EXPECT_EQ(clip.samples()[2], 16384);
 }
 
+TEST(SampleBuffer, RoundsToClipHalfAwayFromZero) {
+    // Exact halves, the floats either side of them, and the float just below a half of a step.
+    std::vector<float> values;
+    for (const float step : {0.5f, 1.5f, 2.5f, 100.5f, 32766.5f}) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float scaled = sign * step;
+            for (const float v :
+                 {std::nextafter(scaled, 0.0f), scaled, std::nextafter(scaled, 2.0f * scaled)}) {
+                values.push_back(v / 32767.0f);
+            }
+        }
+    }
+    values.push_back(std::nextafter(0.5f, 0.0f) / 32767.0f);
+    SampleBuffer audio(1, values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        audio.at(i) = values[i];
+    }
+    const AudioClip clip = audio.ToClip("halves", false);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float scaled = std::clamp(values[i] * 32767.0f, -32767.0f, 32767.0f);
+        EXPECT_EQ(clip.samples()[i], std::lround(scaled)) << "sample " << values[i] * 32767.0f;
+    }
+}
+
 TEST(Arrangement, LoopIsExactlyItsBeatsAndCarriesTailsIntoTheStart) {
     Arrangement music(120.0);  // a beat is 22050 frames
     Tone longNote;
@@ -229,6 +255,186 @@ TEST(Arrangement, LoopIsExactlyItsBeatsAndCarriesTailsIntoTheStart) {
         startPeak = std::max(startPeak, std::fabs(loop.at(i, 0)));
     }
     EXPECT_GT(startPeak, 0.5f) << "the note's tail belongs at the start of the loop";
+}
+
+// A tone rendered the plain way, one sample at a time through Oscillator::Next,
+// StateVariableFilter::Process and Envelope::Level: what the block renderer must reproduce.
+SampleBuffer ReferenceRender(const Tone& tone) {
+    SampleBuffer out = SampleBuffer::OfSeconds(1, tone.envelope.Length(tone.seconds));
+    std::vector<Oscillator> oscillators;
+    std::vector<double> fades;
+    for (std::size_t p = 0; p < tone.partials.size(); ++p) {
+        oscillators.emplace_back(tone.waveform, tone.seed + static_cast<std::uint32_t>(p) * 7919u);
+        fades.push_back(1.0);
+    }
+    std::optional<StateVariableFilter> filter;
+    if (tone.filter) {
+        filter.emplace(tone.filter->mode, tone.filter->resonance);
+    }
+    const std::size_t frames = out.frames();
+    double hz = 0.0;
+    double cutoffHz = 0.0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / kSampleRate;
+        if (i % 16 == 0) {
+            const double u = frames > 1 ? static_cast<double>(i) / (frames - 1) : 0.0;
+            hz = tone.pitchHz.At(u);
+            if (tone.vibratoSemitones != 0.0f) {
+                const double wobble = std::sin(2.0 * std::numbers::pi * tone.vibratoHz * t);
+                hz *= std::exp2(tone.vibratoSemitones * wobble / 12.0);
+            }
+            cutoffHz = tone.filter ? tone.filter->cutoffHz.At(u) : 0.0;
+        }
+        double sample = 0.0;
+        for (std::size_t p = 0; p < tone.partials.size(); ++p) {
+            const Partial& partial = tone.partials[p];
+            sample += oscillators[p].Next(hz * partial.ratio) * partial.gain * fades[p];
+            fades[p] *= std::exp(-static_cast<double>(partial.fadePerSecond) / kSampleRate);
+        }
+        float value = static_cast<float>(sample);
+        if (filter) {
+            value = filter->Process(value, cutoffHz);
+        }
+        out.at(i) = value * tone.envelope.Level(t, tone.seconds);
+    }
+    return out;
+}
+
+// Largest difference between two buffers of the same shape.
+float MaxDifference(const SampleBuffer& a, const SampleBuffer& b) {
+    EXPECT_EQ(a.channels(), b.channels());
+    EXPECT_EQ(a.frames(), b.frames());
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < std::min(a.samples().size(), b.samples().size()); ++i) {
+        worst = std::max(worst, std::fabs(a.samples()[i] - b.samples()[i]));
+    }
+    return worst;
+}
+
+// A tenth of one step of 16-bit output: a difference this small never reaches a clip.
+constexpr float kInaudible = 0.1f / 32767.0f;
+
+TEST(EnvelopeWalk, FollowsTheEnvelopeSampleBySample) {
+    struct Case {
+        Envelope envelope;
+        double gate;
+    };
+    const Case cases[] = {
+        {{.attack = 0.01f, .decay = 0.05f, .sustain = 0.6f, .release = 0.1f}, 0.2},
+        {{.attack = 0.01f, .decay = 0.05f, .sustain = 0.6f, .release = 0.1f},
+         0.03},  // cut in decay
+        {{.attack = 0.05f, .decay = 0.1f, .sustain = 0.5f, .release = 0.02f}, 0.02},  // in attack
+        {Percussive(0.002f, 0.3f), 0.3},                                              // no release
+        {{.attack = 0.01f, .decay = 0.0f, .sustain = 0.8f, .release = 0.05f}, 0.1},   // no decay
+        {{.attack = 0.35f, .decay = 0.6f, .sustain = 0.75f, .release = 0.9f}, 2.3},   // a pad
+    };
+    for (const Case& c : cases) {
+        const auto frames = static_cast<std::size_t>(c.envelope.Length(c.gate) * kSampleRate) + 50;
+        // One sample at a time, and in blocks of two sizes that straddle every boundary.
+        for (const std::size_t block : {std::size_t{1}, std::size_t{16}, std::size_t{7}}) {
+            EnvelopeWalk walk(c.envelope, c.gate);
+            std::vector<float> levels(frames, 1.0f);
+            for (std::size_t i = 0; i < frames; i += block) {
+                if (block == 1) {
+                    levels[i] = walk.Next();
+                } else {
+                    walk.Apply(std::span(levels).subspan(i, std::min(block, frames - i)));
+                }
+            }
+            for (std::size_t i = 0; i < frames; ++i) {
+                const double t = static_cast<double>(i) / kSampleRate;
+                ASSERT_NEAR(levels[i], c.envelope.Level(t, c.gate), 1e-6f)
+                    << "gate " << c.gate << ", block " << block << ", sample " << i;
+            }
+        }
+    }
+}
+
+TEST(Tone, RendersAsThePlainSampleBySampleWayWithinAnInaudibleMargin) {
+    Tone squareSweep;
+    squareSweep.waveform = Waveform::Square;
+    squareSweep.pitchHz = Curve::Sweep(300.0, 900.0);
+    squareSweep.filter = ToneFilter{FilterMode::Bandpass, Curve::Sweep(500.0, 3000.0), 2.0f};
+    Tone sawHighpass;
+    sawHighpass.waveform = Waveform::Saw;
+    sawHighpass.filter = ToneFilter{FilterMode::Highpass, 800.0, 0.9f};
+    Tone tiny;
+    tiny.seconds = 5.0 / kSampleRate;  // shorter than one control step
+    tiny.envelope.release = 0.0f;
+    const Tone tones[] = {Bell(880.0, 0.6),    Marimba(523.25, 0.55),
+                          Pluck(220.0, 0.3),   Pad(261.6, 2.3),
+                          SoftBass(65.4, 0.9), SoftKick(),
+                          Shaker(11),          squareSweep,
+                          sawHighpass,         tiny};
+    for (std::size_t i = 0; i < std::size(tones); ++i) {
+        const SampleBuffer expected = ReferenceRender(tones[i]);
+        EXPECT_LE(MaxDifference(Render(tones[i]), expected), kInaudible * expected.Peak())
+            << "tone " << i;
+    }
+}
+
+// Many overlapping notes of every kind, some at the same beat, some running past the end.
+Arrangement BusyArrangement(std::vector<std::pair<std::size_t, SampleBuffer>>& placed,
+                            std::vector<std::pair<float, float>>& gainsAndPans) {
+    Arrangement music(120.0);
+    for (int i = 0; i < 23; ++i) {
+        const double beat = 0.5 * (i / 2);
+        const Tone tone = i % 3 == 0 ? Pad(NoteHz(48 + i), 1.0)
+                                     : (i % 3 == 1 ? Marimba(NoteHz(60 + i), 0.3) : Shaker(i));
+        const float gain = 0.1f + 0.03f * static_cast<float>(i);
+        const float pan = -1.0f + 0.09f * static_cast<float>(i);
+        music.Add(beat, tone, gain, pan);
+        placed.emplace_back(music.FrameOf(beat), ReferenceRender(tone));
+        gainsAndPans.emplace_back(gain, pan);
+    }
+    return music;
+}
+
+TEST(Arrangement, SplitRenderingMixesLikeOneNoteAfterAnother) {
+    std::vector<std::pair<std::size_t, SampleBuffer>> placed;
+    std::vector<std::pair<float, float>> gainsAndPans;
+    const Arrangement music = BusyArrangement(placed, gainsAndPans);
+    SampleBuffer once(2, 0);
+    for (const auto& [start, audio] : placed) {
+        once.GrowTo(start + audio.frames());
+    }
+    SampleBuffer loop(2, music.FrameOf(8.0));  // shorter than the notes: tails wrap round
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const auto& [start, audio] = placed[i];
+        once.Mix(audio, start, gainsAndPans[i].first, gainsAndPans[i].second);
+        loop.Mix(audio, start, gainsAndPans[i].first, gainsAndPans[i].second, true);
+    }
+    EXPECT_LE(MaxDifference(music.RenderOnce(), once), kInaudible * once.Peak());
+    EXPECT_LE(MaxDifference(music.RenderLoop(8.0), loop), kInaudible * loop.Peak());
+    const SampleBuffer again = music.RenderLoop(8.0);
+    EXPECT_TRUE(std::ranges::equal(music.RenderLoop(8.0).samples(), again.samples()))
+        << "the same arrangement must render the same samples every time";
+}
+
+TEST(Arrangement, WithoutNotesIsSilence) {
+    const Arrangement empty(100.0);
+    EXPECT_EQ(empty.RenderOnce().frames(), 0u);
+    const SampleBuffer loop = empty.RenderLoop(4.0);
+    EXPECT_EQ(loop.frames(), empty.FrameOf(4.0));
+    EXPECT_EQ(loop.Peak(), 0.0f);
+}
+
+TEST(SampleBuffer, WrapsASourceLongerThanItselfRoundMoreThanOnce) {
+    SampleBuffer stereo(2, 5);
+    for (std::size_t i = 0; i < 5; ++i) {
+        stereo.at(i, 0) = 1.0f;
+        stereo.at(i, 1) = 10.0f;
+    }
+    SampleBuffer loop(2, 2);
+    loop.Mix(stereo, 1, 0.5f, 0.7f, true);  // frames 1,0,1,0,1: pan leaves stereo alone
+    EXPECT_EQ(loop.at(0, 0), 1.0f);
+    EXPECT_EQ(loop.at(1, 0), 1.5f);
+    EXPECT_EQ(loop.at(0, 1), 10.0f);
+    EXPECT_EQ(loop.at(1, 1), 15.0f);
+    SampleBuffer mono(1, 3);
+    mono.Mix(stereo, 2, 1.0f);  // stereo into mono keeps the left channel; the rest drops
+    EXPECT_EQ(mono.at(0), 0.0f);
+    EXPECT_EQ(mono.at(2), 1.0f);
 }
 
 }  // namespace
