@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/audio/synth/stop_flag.h"
+
 namespace platform {
 
 ClipCache::ClipCache(std::span<const clips::ClipRecipe> recipes)
@@ -72,7 +74,11 @@ void ClipCache::StartPreload(int workers) {
     std::call_once(workersStarted_, [&] {
         const int count = std::clamp(workers, 0, static_cast<int>(entries_.size()));
         for (int i = 0; i < count; ++i) {
-            workers_.emplace_back([this] { TakeAndMakeRemaining(); });
+            workers_.emplace_back([this] {
+                // A clip in the making when the cache goes is given up between notes.
+                const synth::ScopedStopFlag stop(&stopping_);
+                TakeAndMakeRemaining();
+            });
         }
     });
 }

@@ -20,7 +20,7 @@ namespace platform {
 class ClipCache {
   public:
     explicit ClipCache(std::span<const clips::ClipRecipe> recipes);
-    // Waits for the workers (they finish the clip in hand and take no more).
+    // Stops the workers: a long clip in hand is given up between notes, no other is taken.
     ~ClipCache();
     ClipCache(const ClipCache&) = delete;
     ClipCache& operator=(const ClipCache&) = delete;

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/audio/synth/stop_flag.h"
+
 namespace platform::synth {
 namespace {
 
@@ -25,7 +27,9 @@ template <typename Job>
 void RunSpread(std::size_t count, const Job& job) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::atomic<std::size_t> next{0};
+    const std::atomic<bool>* stop = CurrentStopFlag();
     const auto work = [&] {
+        const ScopedStopFlag sameStop(stop);
         for (std::size_t i = next++; i < count; i = next++) {
             job(i);
         }
@@ -93,7 +97,7 @@ Arrangement::Part Arrangement::RenderPart(std::size_t first, std::size_t last) c
         return part;
     }
     part.offset = notes_[first].start;
-    for (std::size_t i = first; i < last; ++i) {
+    for (std::size_t i = first; i < last && !StopRequested(); ++i) {
         const Note& note = notes_[i];
         const SampleBuffer audio = Render(note.tone);
         part.mix.GrowTo(note.start - part.offset + audio.frames());

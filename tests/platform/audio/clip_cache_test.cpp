@@ -1,5 +1,9 @@
 #include "platform/audio/clip_cache.h"
 
+#include "platform/audio/synth/arrangement.h"
+#include "platform/audio/synth/instruments.h"
+#include "platform/audio/synth/stop_flag.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -106,6 +110,41 @@ TEST_F(ClipCacheTest, FinishingWithoutAStartedPreloadMakesEverythingHere) {
     cache.FinishPreload();
     EXPECT_TRUE(cache.AllReady());
     EXPECT_EQ(MadeCounts(), (std::vector<int>{1, 1, 1}));
+}
+
+// A recipe that would never end unless its worker is told to stop.
+std::atomic<bool> g_endlessStarted{false};
+AudioClip MakeUntilStopped() {
+    g_endlessStarted = true;
+    while (!synth::StopRequested()) {
+        std::this_thread::yield();
+    }
+    return AudioClip("stopped", 1, std::vector<std::int16_t>(8, 0));
+}
+
+TEST_F(ClipCacheTest, ACacheThatGoesStopsTheClipItsWorkersAreMaking) {
+    static constexpr std::array kEndless{clips::ClipRecipe{"endless", &MakeUntilStopped}};
+    {
+        ClipCache cache(kEndless);
+        cache.StartPreload(1);
+        while (!g_endlessStarted) {
+            std::this_thread::yield();  // the worker has the clip in hand before the cache goes
+        }
+    }  // would never return if the stop did not reach the recipe
+    EXPECT_TRUE(g_endlessStarted);
+}
+
+TEST(SynthStopTest, AStoppedRenderGivesUpBetweenNotesAndItsHelpersSeeTheSameFlag) {
+    synth::Arrangement music(120.0);
+    for (int i = 0; i < 16; ++i) {
+        music.Add(i, synth::Marimba(synth::NoteHz(60 + i), 0.4), 0.2f);
+    }
+    const auto full = music.RenderOnce();
+    std::atomic<bool> stop{true};
+    const synth::ScopedStopFlag scoped(&stop);
+    const auto stopped = music.RenderOnce();
+    EXPECT_GT(full.Peak(), 0.0f);
+    EXPECT_EQ(stopped.Peak(), 0.0f) << "no part may render its notes once stopped";
 }
 
 }  // namespace
