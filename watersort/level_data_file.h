@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "watersort/level_settings.h"
 
 namespace watersort {
@@ -33,6 +34,14 @@ struct LevelDataReadResult {
 // Small solvable settings, one level per category, for when the shipped file is missing or
 // broken.
 [[nodiscard]] GameLevelSettings DefaultGameLevelSettings();
+
+// kLevelDataResource read as LoadGameLevelSettings reads it, with the lines it would log kept
+// for the caller to write: it shares no state, so any thread may run it.
+struct LevelDataLoad {
+    GameLevelSettings settings;
+    std::vector<platform::LogLine> diagnostics;
+};
+[[nodiscard]] LevelDataLoad ReadLevelDataResource();
 
 // Loads kLevelDataResource, logging each problem as a warning (or an error when the file was
 // not usable) and falling back as ReadGameLevelSettings does.

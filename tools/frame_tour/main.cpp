@@ -1,5 +1,5 @@
 // Plays a tour of the program headless, every frame rasterised, and reports its slowest frames:
-//   frame_tour [--top N] [--budget MS]
+//   frame_tour [--top N] [--budget MS] [--unpaced-splash]
 // The status is 0 when the tour was played, 1 when a step of it could not be.
 #include <cstdlib>
 #include <exception>
@@ -18,6 +18,7 @@ namespace {
 struct Options {
     int top = 10;
     double budgetMs = 33.0;
+    bool pacedSplash = true;
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
@@ -27,8 +28,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.top = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--budget") {
             options.budgetMs = std::atof(argv[++i]);
+        } else if (arg == "--unpaced-splash") {
+            options.pacedSplash = false;
         } else {
-            std::cerr << "usage: frame_tour [--top N] [--budget MS]\n";
+            std::cerr << "usage: frame_tour [--top N] [--budget MS] [--unpaced-splash]\n";
             return false;
         }
     }
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
         frame_tour::TimedProgram program(folder.string());
         platform::Prefs::SetInt("level", frame_tour::kParkingOrderLargestLevel);
         program.Boot();
-        frame_tour::PlayTour(program);
+        frame_tour::PlayTour(program, options.pacedSplash);
         frame_tour::WriteFrameReport(program.frames(), options.top, options.budgetMs, std::cout);
     } catch (const std::exception& e) {
         std::cerr << "frame_tour: " << e.what() << '\n';

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "app/compendium_scenes.h"
 #include "platform/app/app_options.h"
@@ -76,6 +77,9 @@ void TimedProgram::StepFrames(int count) {
         engine_->StepFrames(1);
         const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
         frames_.push_back({spent.count(), stage_, engine_->activeSceneName(), ++frameOfStage_});
+        if (paced_) {
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16'667));
+        }
     }
 }
 

@@ -42,6 +42,9 @@ class TimedProgram final : public platform::AutomationHost {
     // One automation command; answers its reply.
     nlohmann::json Send(const nlohmann::json& command);
     void BeginStage(std::string name);
+    // Paced frames last at least 1/60 s of wall time, as a window's do under vsync: what runs
+    // beside the frames (the sound preload) gets the time it would have in a window.
+    void SetPaced(bool paced) noexcept { paced_ = paced; }
 
     [[nodiscard]] platform::Engine& engine() noexcept { return *engine_; }
     [[nodiscard]] const std::vector<FrameRecord>& frames() const noexcept { return frames_; }
@@ -62,6 +65,7 @@ class TimedProgram final : public platform::AutomationHost {
     std::vector<FrameRecord> frames_;
     std::string stage_;
     int frameOfStage_ = 0;
+    bool paced_ = false;
 };
 
 }  // namespace frame_tour

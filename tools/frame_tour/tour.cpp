@@ -162,9 +162,11 @@ void PlayParkingOrder(TimedProgram& program) {
 
 }  // namespace
 
-void PlayTour(TimedProgram& program) {
+void PlayTour(TimedProgram& program, bool pacedSplash) {
     program.BeginStage("consent and splash, 7.5 s");
+    program.SetPaced(pacedSplash);
     Step(program, 7.5);
+    program.SetPaced(false);
     ExpectScene(program, "MainMenu");
     program.BeginStage("hub, 1 s");
     Step(program, 1.0);
