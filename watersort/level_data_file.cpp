@@ -312,6 +312,21 @@ LevelDataLoad ReadLevelDataResource() {
     return load;
 }
 
+void LevelDataOnce::Start(std::launch how) {
+    std::call_once(started_, [&] { load_ = std::async(how, read_).share(); });
+}
+
+const GameLevelSettings& LevelDataOnce::Get() {
+    Start(std::launch::deferred);
+    const LevelDataLoad& load = load_.get();
+    std::call_once(logged_, [&] {
+        for (const platform::LogLine& line : load.diagnostics) {
+            platform::Log::Write(line.level, line.text);
+        }
+    });
+    return load.settings;
+}
+
 GameLevelSettings LoadGameLevelSettings() {
     LevelDataLoad load = ReadLevelDataResource();
     for (const platform::LogLine& line : load.diagnostics) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <mutex>
 
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
@@ -22,41 +20,20 @@ using platform::Prefs;
 
 namespace {
 
-struct ShippedLevels {
-    std::once_flag started;
-    std::shared_future<LevelDataLoad> load;
-    std::once_flag logged;
-};
-
 // Never destroyed: a read still running at exit is abandoned rather than waited for.
-ShippedLevels& Shipped() {
-    static auto* levels = new ShippedLevels;
+LevelDataOnce& Shipped() {
+    static auto* levels = new LevelDataOnce(ReadLevelDataResource);
     return *levels;
-}
-
-void StartReading(std::launch how) {
-    ShippedLevels& levels = Shipped();
-    std::call_once(levels.started,
-                   [&] { levels.load = std::async(how, ReadLevelDataResource).share(); });
 }
 
 }  // namespace
 
 void ReadShippedLevelSettingsInBackground() {
-    StartReading(std::launch::async);
+    Shipped().StartInBackground();
 }
 
 const GameLevelSettings& ShippedLevelSettings() {
-    StartReading(std::launch::deferred);  // read here unless a background read started
-    ShippedLevels& levels = Shipped();
-    const LevelDataLoad& load = levels.load.get();
-    // Logged on the caller's thread: the log is not shared with the reading thread.
-    std::call_once(levels.logged, [&] {
-        for (const platform::LogLine& line : load.diagnostics) {
-            platform::Log::Write(line.level, line.text);
-        }
-    });
-    return load.settings;
+    return Shipped().Get();
 }
 
 std::vector<glm::vec3> BottleSlotLayout(int slots, float orthographicSize, float aspect) {
