@@ -74,9 +74,12 @@ class MenuBench {
 };
 
 // Each iteration enters the menu afresh and reports its slowest frame of the first three
-// seconds, when the list's start routine prepares the Easy list behind the menu.
+// seconds, when the list's start routine prepares the Easy list behind the menu. The first
+// entry of the process (first_ms) also pays for what is read once, the level data.
 void BM_MenuFirstSecondsSlowestFrame(benchmark::State& state) {
     MenuBench bench;
+    bench.Open();
+    state.counters["first_ms"] = bench.SlowestFrameMs(180);
     for (auto _ : state) {
         bench.Open();
         state.SetIterationTime(bench.SlowestFrameMs(180) / 1000.0);
