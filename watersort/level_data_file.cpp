@@ -288,23 +288,51 @@ std::string WriteGameLevelSettings(const GameLevelSettings& settings) {
     return out;
 }
 
-GameLevelSettings LoadGameLevelSettings() {
+LevelDataLoad ReadLevelDataResource() {
+    using platform::LogLevel;
+    LevelDataLoad load;
     const std::optional<std::string> text =
         platform::Resources::LoadText(kLevelDataResource, kLevelDataMaxBytes);
     if (!text) {
-        platform::LogError("Water Sort level data " + std::string(kLevelDataResource) +
-                           " not found: using the built-in levels");
-        return DefaultGameLevelSettings();
+        load.settings = DefaultGameLevelSettings();
+        load.diagnostics.push_back({LogLevel::Error, "Water Sort level data " +
+                                                         std::string(kLevelDataResource) +
+                                                         " not found: using the built-in levels"});
+        return load;
     }
     LevelDataReadResult read = ReadGameLevelSettings(*text);
     for (const std::string& problem : read.problems) {
-        if (read.usedFile) {
-            platform::LogWarning("Water Sort level data: " + problem);
-        } else {
-            platform::LogError("Water Sort level data: " + problem + ": using the built-in levels");
-        }
+        load.diagnostics.push_back(
+            read.usedFile
+                ? platform::LogLine{LogLevel::Warning, "Water Sort level data: " + problem}
+                : platform::LogLine{LogLevel::Error, "Water Sort level data: " + problem +
+                                                         ": using the built-in levels"});
     }
-    return std::move(read.settings);
+    load.settings = std::move(read.settings);
+    return load;
+}
+
+void LevelDataOnce::Start(std::launch how) {
+    std::call_once(started_, [&] { load_ = std::async(how, read_).share(); });
+}
+
+const GameLevelSettings& LevelDataOnce::Get() {
+    Start(std::launch::deferred);
+    const LevelDataLoad& load = load_.get();
+    std::call_once(logged_, [&] {
+        for (const platform::LogLine& line : load.diagnostics) {
+            platform::Log::Write(line.level, line.text);
+        }
+    });
+    return load.settings;
+}
+
+GameLevelSettings LoadGameLevelSettings() {
+    LevelDataLoad load = ReadLevelDataResource();
+    for (const platform::LogLine& line : load.diagnostics) {
+        platform::Log::Write(line.level, line.text);
+    }
+    return std::move(load.settings);
 }
 
 }  // namespace watersort

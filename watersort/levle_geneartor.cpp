@@ -18,9 +18,22 @@ namespace watersort {
 
 using platform::Prefs;
 
+namespace {
+
+// Never destroyed: a read still running at exit is abandoned rather than waited for.
+LevelDataOnce& Shipped() {
+    static auto* levels = new LevelDataOnce(ReadLevelDataResource);
+    return *levels;
+}
+
+}  // namespace
+
+void ReadShippedLevelSettingsInBackground() {
+    Shipped().StartInBackground();
+}
+
 const GameLevelSettings& ShippedLevelSettings() {
-    static const GameLevelSettings settings = LoadGameLevelSettings();
-    return settings;
+    return Shipped().Get();
 }
 
 std::vector<glm::vec3> BottleSlotLayout(int slots, float orthographicSize, float aspect) {

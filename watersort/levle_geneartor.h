@@ -67,8 +67,13 @@ class LevleGeneartor final : public platform::SingleInstance<LevleGeneartor> {
     std::vector<platform::Ref<BottleController>> spawned_;
 };
 
-// The shipped level data, read once per process.
+// The shipped level data, read once per process: by the background read if one was started
+// (waiting for it to finish), else here.
 [[nodiscard]] const GameLevelSettings& ShippedLevelSettings();
+// Starts reading the shipped level data on a thread of its own and returns at once, so that
+// the first screen needing it does not spend a frame on it (a 1.4 MB file, about 50 ms).
+// Later calls, and calls after ShippedLevelSettings(), do nothing.
+void ReadShippedLevelSettingsInBackground();
 
 // Slot positions for `slots` bottles centred in rows on a camera of that orthographic size.
 [[nodiscard]] std::vector<glm::vec3> BottleSlotLayout(int slots, float orthographicSize,

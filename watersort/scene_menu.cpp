@@ -14,6 +14,7 @@
 #include "watersort/general_game_settings.h"
 #include "watersort/keys.h"
 #include "watersort/level_map.h"
+#include "watersort/levle_geneartor.h"
 #include "watersort/main_level_list_manager.h"
 #include "watersort/main_sc_gm_manager.h"
 #include "watersort/music_controller.h"
@@ -358,6 +359,8 @@ void BuildDataUsagePanel(platform::Engine& engine, platform::SceneObject* canvas
 }  // namespace
 
 void BuildMenuScene(platform::Engine& engine) {
+    // Ready long before the level list needs it, two seconds on.
+    ReadShippedLevelSettingsInBackground();
     engine.Construct([&] {
         const int back = platform::Prefs::GetInt(kKeySelectedBack, 0);
         ApplyStoredUnlocks(GameSettings());

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <mutex>
 
 namespace platform {
 namespace {
 
+// Lines may come from background threads (a preload, a file read): one lock for the lines.
 struct LogState {
+    std::mutex lock;
     bool enabled = true;
     bool echo = true;
     std::deque<LogLine> recent;
@@ -46,6 +49,7 @@ void LogError(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
+    const std::lock_guard<std::mutex> hold(state.lock);
     if (state.recent.size() >= kRecentCapacity) {
         state.recent.pop_front();
     }
@@ -75,6 +79,7 @@ bool Log::IsEchoing() noexcept {
 
 std::vector<LogLine> Log::TakeRecent() {
     LogState& state = State();
+    const std::lock_guard<std::mutex> hold(state.lock);
     std::vector<LogLine> taken(std::make_move_iterator(state.recent.begin()),
                                std::make_move_iterator(state.recent.end()));
     state.recent.clear();
@@ -83,16 +88,19 @@ std::vector<LogLine> Log::TakeRecent() {
 
 void Log::ResetForTesting() {
     LogState& state = State();
+    const std::lock_guard<std::mutex> hold(state.lock);
     state.enabled = true;
     state.echo = true;
     state.recent.clear();
 }
 
 LogCapture::LogCapture() {
+    const std::lock_guard<std::mutex> hold(State().lock);
     State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    const std::lock_guard<std::mutex> hold(State().lock);
     auto& captures = State().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }

@@ -1,6 +1,12 @@
 #include "watersort/level_data_file.h"
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include <gtest/gtest.h>
+
+#include "platform/core/resources.h"
 
 namespace watersort {
 namespace {
@@ -182,6 +188,81 @@ TEST(LevelCategoriesTest, UnknownNamesReadAsEasy) {
         EXPECT_EQ(CategoryFromName(other), LevelsCategories::Easy) << other;
     }
     EXPECT_EQ(CategoryName(LevelsCategories::Normal), "Normal");
+}
+
+// Read ahead on a thread of its own or on first use: one read, the same data every time, and
+// its diagnostics logged once, by the thread that takes the data.
+struct ReadOnceCase {
+    const char* name;
+    bool background;
+    std::vector<platform::LogLine> diagnostics;
+};
+
+void PrintTo(const ReadOnceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LevelDataOnceTest : public ::testing::TestWithParam<ReadOnceCase> {};
+
+TEST_P(LevelDataOnceTest, ReadsOnceAndLogsItsDiagnosticsOnceOnTheTakingThread) {
+    const ReadOnceCase& c = GetParam();
+    std::atomic<int> reads{0};
+    std::thread::id readOn;
+    LevelDataOnce once([&] {
+        ++reads;
+        readOn = std::this_thread::get_id();
+        LevelDataLoad load;
+        load.settings.Easy_levels = {SampleLevel(7)};
+        load.diagnostics = c.diagnostics;
+        return load;
+    });
+    (void)platform::Log::TakeRecent();
+    if (c.background) {
+        once.StartInBackground();
+        once.StartInBackground();
+    }
+    const GameLevelSettings& first = once.Get();
+    once.StartInBackground();  // too late: the data is there
+    const GameLevelSettings& second = once.Get();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(reads.load(), 1);
+    EXPECT_EQ(readOn != std::this_thread::get_id(), c.background);
+    ASSERT_EQ(first.Easy_levels.size(), 1u);
+    EXPECT_EQ(first.Easy_levels[0].level_name, "level7");
+    const std::vector<platform::LogLine> logged = platform::Log::TakeRecent();
+    ASSERT_EQ(logged.size(), c.diagnostics.size());
+    for (size_t i = 0; i < logged.size(); ++i) {
+        EXPECT_EQ(logged[i].level, c.diagnostics[i].level);
+        EXPECT_EQ(logged[i].text, c.diagnostics[i].text);
+    }
+}
+
+const std::vector<platform::LogLine> kTwoProblems = {
+    {platform::LogLevel::Warning, "Water Sort level data: Easy level 3: three colours"},
+    {platform::LogLevel::Error, "Water Sort level data: not valid JSON"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Reads, LevelDataOnceTest,
+    ::testing::Values(ReadOnceCase{"clean_on_first_use", false, {}},
+                      ReadOnceCase{"clean_in_background", true, {}},
+                      ReadOnceCase{"problems_on_first_use", false, kTwoProblems},
+                      ReadOnceCase{"problems_in_background", true, kTwoProblems}));
+
+// A missing file reads as the built-in levels, said once as an error.
+TEST(LevelDataOnceTest, AMissingFileGivesTheBuiltInLevelsAndOneError) {
+    platform::Resources::SetRoot(std::filesystem::temp_directory_path() / "no-such-level-folder");
+    LevelDataOnce once(ReadLevelDataResource);
+    (void)platform::Log::TakeRecent();
+    once.StartInBackground();
+    const GameLevelSettings& settings = once.Get();
+    platform::Resources::ResetRootForTesting();
+    for (LevelsCategories category : kAllCategories) {
+        EXPECT_FALSE(settings.levelsOf(category).empty());
+    }
+    const std::vector<platform::LogLine> logged = platform::Log::TakeRecent();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].level, platform::LogLevel::Error);
+    EXPECT_NE(logged[0].text.find("not found"), std::string::npos);
 }
 
 }  // namespace

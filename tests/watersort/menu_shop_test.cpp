@@ -148,6 +148,45 @@ TEST_F(MenuTest, TheLevelsButtonOpensTheListTheRoutinePrepared) {
     EXPECT_EQ(engine.Find("CategoryText")->GetBehaviour<platform::UiText>()->text, "EASY");
 }
 
+// Every shipped level of the category has its button, in order, numbered, placed on the grid and
+// locked above the unlock, whether the start routine prepared the list behind the menu (from
+// the level data read ahead) or the Levels button rebuilt it.
+TEST_F(MenuTest, TheLevelPanelHoldsEveryShippedLevelInOrder) {
+    constexpr int kUnlock = 150;
+    Prefs::SetInt(kKeyGdprStatus, 0);
+    Prefs::SetInt(UnlockKey(LevelsCategories::Easy), kUnlock);
+    Open(kSceneMenu);
+    const size_t count = ShippedLevelSettings().Easy_levels.size();
+    ASSERT_GE(count, static_cast<size_t>(kUnlock));
+    for (const char* moment : {"prepared behind the menu", "rebuilt by the Levels button"}) {
+        if (moment[0] == 'p') {
+            Seconds(2.5);
+            EXPECT_FALSE(Shown("LevelPanel"));
+        } else {
+            TapUi("LevelsButton");
+            Frames(20);
+            EXPECT_TRUE(Shown("LevelPanel"));
+        }
+        const std::vector<platform::Button*> buttons = LevelButtons();
+        ASSERT_EQ(buttons.size(), count) << moment;
+        for (int n = 1; n <= static_cast<int>(count); ++n) {
+            platform::SceneObject& o = buttons[n - 1]->object();
+            ASSERT_EQ(o.name(), "Level" + std::to_string(n)) << moment;
+            EXPECT_EQ(o.child(0)->GetBehaviour<platform::UiText>()->text, std::to_string(n));
+            EXPECT_EQ(o.GetBehaviour<platform::RectTransform>()->anchoredPosition,
+                      MainLevelListManager::CellOf(n))
+                << n;
+            EXPECT_EQ(buttons[n - 1]->interactable(), n <= kUnlock) << moment << " " << n;
+            EXPECT_EQ(o.child(1)->child(0)->activeSelf(), n > kUnlock) << moment << " " << n;
+        }
+        EXPECT_EQ(List()->map_maker->markerTarget.get(), &buttons[kUnlock - 1]->object());
+        const float rows = static_cast<float>((count + 3) / 4);
+        EXPECT_GE(List()->buttonsParrent->GetBehaviour<platform::RectTransform>()->sizeDelta.y,
+                  rows * MainLevelListManager::kRowHeight)
+            << moment;
+    }
+}
+
 TEST_F(MenuTest, TheListScrollsToTheUnlockByTheFixedRule) {
     Prefs::SetInt(kKeyGdprStatus, 0);
     Prefs::SetInt(UnlockKey(LevelsCategories::Easy), 150);

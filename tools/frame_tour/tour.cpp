@@ -1,0 +1,178 @@
+#include "tools/frame_tour/tour.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "parkingorder/board/solver.h"
+#include "parkingorder/game_manager_parking_order.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "tools/watersort_levels/solver.h"
+#include "watersort/bottle_controller.h"
+#include "watersort/bottle_rules.h"
+#include "watersort/levle_geneartor.h"
+
+namespace frame_tour {
+namespace {
+
+using nlohmann::json;
+
+json Checked(TimedProgram& program, const json& command) {
+    json reply = program.Send(command);
+    if (reply.contains("error")) {
+        throw std::runtime_error(command.dump() + ": " + reply["error"].get<std::string>());
+    }
+    return reply;
+}
+
+void Step(TimedProgram& program, double seconds) {
+    Checked(program, {{"step", seconds}});
+}
+
+bool Shows(TimedProgram& program, const std::string& name) {
+    return !Checked(program, {{"find", name}})["paths"].empty();
+}
+
+// Taps the first live object of that name, found and tapped through the protocol.
+void TapNamed(TimedProgram& program, const std::string& name) {
+    const json paths = Checked(program, {{"find", name}})["paths"];
+    if (paths.empty()) {
+        throw std::runtime_error("nothing named " + name + " to tap in " +
+                                 program.engine().activeSceneName());
+    }
+    Checked(program, {{"tap_object", paths[0]}});
+}
+
+void ExpectScene(TimedProgram& program, const std::string& scene) {
+    if (program.engine().activeSceneName() != scene) {
+        throw std::runtime_error("expected scene " + scene + ", in " +
+                                 program.engine().activeSceneName());
+    }
+}
+
+// The board on screen in colour ids, for the level tool's solver.
+watersort::levels::Puzzle WaterSortBoard() {
+    watersort::levels::Puzzle puzzle;
+    std::vector<platform::Color> seen;
+    for (watersort::BottleController* bottle : watersort::LevleGeneartor::instance->bottles()) {
+        watersort::levels::PuzzleBottle layers;
+        layers.count = bottle->numberOfColorsInBottle;
+        for (int i = 0; i < layers.count; ++i) {
+            size_t id = 0;
+            while (id < seen.size() && !watersort::ColorsMatch(seen[id], bottle->bottleColors[i])) {
+                ++id;
+            }
+            if (id == seen.size()) {
+                seen.push_back(bottle->bottleColors[i]);
+            }
+            layers.layers[i] = static_cast<uint8_t>(id + 1);
+        }
+        puzzle.bottles.push_back(layers);
+    }
+    puzzle.colours = static_cast<int>(seen.size());
+    return puzzle;
+}
+
+void PourToTheWin(TimedProgram& program) {
+    const watersort::levels::SolveResult solution = watersort::levels::Solve(WaterSortBoard());
+    if (!solution.solved()) {
+        throw std::runtime_error("the Water Sort level on screen has no solution");
+    }
+    const auto bottles = watersort::LevleGeneartor::instance->bottles();
+    for (const watersort::levels::Pour& pour : solution.moves) {
+        TapNamed(program, bottles[pour.from]->object().name());
+        TapNamed(program, bottles[pour.to]->object().name());
+        Step(program, 1.5);
+    }
+    Step(program, 4.0);
+    if (!Shows(program, "WinPanel")) {
+        throw std::runtime_error("no win panel after the solution was poured");
+    }
+}
+
+void DriveCars(TimedProgram& program, int drives) {
+    auto* manager = program.engine().FindBehaviour<parkingorder::GameManager_ParkingOrder>();
+    if (!manager || !platform::Camera::main()) {
+        throw std::runtime_error("no Parking Order board on screen");
+    }
+    const auto solution = parkingorder::SolveBoard(manager->board());
+    if (!solution || solution->taps.empty()) {
+        throw std::runtime_error("the Parking Order board on screen has nothing to drive");
+    }
+    for (int i = 0; i < drives && i < static_cast<int>(solution->taps.size()); ++i) {
+        const glm::vec3 screen =
+            platform::Camera::main()->WorldToScreenPoint(manager->ZonePosition(solution->taps[i]));
+        Checked(program, {{"tap", {screen.x, screen.y}}});
+        Step(program, 1.5);
+    }
+}
+
+void PlayWaterSort(TimedProgram& program) {
+    program.BeginStage("hub -> Water Sort menu, 3 s");
+    TapNamed(program, "WaterSortCard");
+    Step(program, 0.5);
+    if (Shows(program, "GdprPanel")) {
+        TapNamed(program, "AcceptButton");
+    }
+    Step(program, 2.5);
+    ExpectScene(program, "MainMenu_WaterSort");
+    program.BeginStage("Water Sort level list");
+    TapNamed(program, "LevelsButton");
+    Step(program, 1.0);
+    program.BeginStage("Water Sort level 1");
+    TapNamed(program, "Level1");
+    Step(program, 1.0);
+    ExpectScene(program, "Game_WaterSort");
+    program.BeginStage("Water Sort pours and win");
+    PourToTheWin(program);
+    program.BeginStage("Water Sort win -> menu, 3 s");
+    TapNamed(program, "WinHomeButton");
+    Step(program, 3.0);
+    program.BeginStage("Water Sort shop");
+    TapNamed(program, "ShopButton");
+    Step(program, 2.0);
+    TapNamed(program, "HomeButton");
+    Step(program, 1.0);
+    program.BeginStage("Water Sort menu -> hub");
+    TapNamed(program, "HubButton");
+    Step(program, 1.5);
+    ExpectScene(program, "MainMenu");
+}
+
+void PlayParkingOrder(TimedProgram& program) {
+    program.BeginStage("hub -> Parking Order level");
+    TapNamed(program, "ParkingOrderCard");
+    Step(program, 1.5);
+    ExpectScene(program, "gameplay");
+    program.BeginStage("Parking Order drives");
+    DriveCars(program, 3);
+    program.BeginStage("Parking Order level -> menu");
+    Checked(program, {{"key", "back"}});
+    Step(program, 1.5);
+    ExpectScene(program, "menu");
+    program.BeginStage("Parking Order menu -> level");
+    TapNamed(program, "BtnContinue");
+    Step(program, 1.5);
+    ExpectScene(program, "gameplay");
+    program.BeginStage("Parking Order level -> hub");
+    TapNamed(program, "BtnHome");
+    Step(program, 1.5);
+}
+
+}  // namespace
+
+void PlayTour(TimedProgram& program, bool pacedSplash) {
+    program.BeginStage("consent and splash, 7.5 s");
+    program.SetPaced(pacedSplash);
+    Step(program, 7.5);
+    program.SetPaced(false);
+    ExpectScene(program, "MainMenu");
+    program.BeginStage("hub, 1 s");
+    Step(program, 1.0);
+    PlayWaterSort(program);
+    PlayParkingOrder(program);
+    ExpectScene(program, "MainMenu");
+}
+
+}  // namespace frame_tour
