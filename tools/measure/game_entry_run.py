@@ -100,6 +100,7 @@ def main():
         report("hub -> Water Sort", s.tap_and_watch("Canvas/Modes/WaterSortCard"))
         if s.active("GdprPanel"):
             s.tap_and_watch("Canvas/GdprPanel/Card/AcceptButton", 30)
+        s.tap_and_watch("Canvas/LevelsButton", 30)  # the list opens only when asked for
         report("Water Sort -> level 1",
                s.tap_and_watch("Canvas/LevelPanel/Viewport/Content/Level1"))
         back_to_hub(s)
