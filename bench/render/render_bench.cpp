@@ -84,14 +84,21 @@ void BM_TypicalScreenSideBySide(benchmark::State& state) {
     Engine engine;
     RenderSystem& render = engine.System<RenderSystem>();
     BuildTypicalScreen(engine);
-    FillerComparison comparison(reference::FillTriangles, FillTriangles);
+    FillerComparison comparison(reference::FillTriangles, static_cast<int>(state.range(0)));
     engine.StepFrames(5);
     for (auto _ : state) {
         comparison.Frame([&] { engine.StepFrames(1); }, render.frame(), &render.images());
     }
     comparison.Report(state);
 }
-BENCHMARK(BM_TypicalScreenSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The argument: bands (threads) of the current side.
+BENCHMARK(BM_TypicalScreenSideBySide)
+    ->ArgName("bands")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The triangles of one frame as the rasteriser hands them to the filler, clip by clip.
 struct FillCall {
