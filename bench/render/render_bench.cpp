@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -147,6 +148,43 @@ void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
     state.counters["speedup"] = median(times[0]) / median(times[1]);
 }
 BENCHMARK(BM_TypicalScreenTrianglesSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One frame's triangles filled band by band on one thread, four equal bands and a band of one
+// row: how evenly the work falls, and what a band pays for the shapes it merely passes over.
+void BM_TypicalScreenBandsFilled(benchmark::State& state) {
+    if (RecordedFills().empty()) {
+        Engine engine;
+        RenderSystem& render = engine.System<RenderSystem>();
+        BuildTypicalScreen(engine);
+        engine.StepFrames(5);
+        FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
+    }
+    SurfacePtr surface = MakeSurface(540, 960);
+    const int rows[6] = {0, 240, 480, 720, 960, 961};
+    std::vector<double> times[5];
+    for (auto _ : state) {
+        for (int band = 0; band < 5; ++band) {
+            const int begin = band < 4 ? rows[band] : 480;
+            const int end = band < 4 ? rows[band + 1] : 481;
+            const auto start = std::chrono::steady_clock::now();
+            for (const FillCall& call : RecordedFills()) {
+                FillTriangleRows(*surface, call.clip, call.batch, begin, end);
+            }
+            times[band].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    for (int band = 0; band < 4; ++band) {
+        state.counters["band" + std::to_string(band) + "_us"] = median(times[band]);
+    }
+    state.counters["one_row_us"] = median(times[4]);
+}
+BENCHMARK(BM_TypicalScreenBandsFilled)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The tessellation alone: every shape command of one frame of the typical screen turned into
 // triangles, the part of rasterising that is neither filling nor text.

@@ -1,6 +1,9 @@
 #include "platform/render/pixel_queue.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -32,12 +35,67 @@ void PixelQueue::Run(SDL_Surface& surface, TriangleFiller fill, BandWorkers* ban
             }
         }
     } else {
-        const int count = bands->bands();
-        bands->Run([&](int band) {
-            RunRows(surface, surface.h * band / count, surface.h * (band + 1) / count);
-        });
+        RunInBands(surface, *bands);
     }
     Clear();
+}
+
+void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands) {
+    const int count = bands.bands();
+    if (run_ == edges_.size()) {
+        edges_.emplace_back();
+    }
+    std::vector<int>& edges = edges_[run_++];
+    if (edges.size() != static_cast<size_t>(count + 1) || edges.back() != surface.h) {
+        edges.resize(static_cast<size_t>(count + 1));
+        for (int band = 0; band <= count; ++band) {
+            edges[static_cast<size_t>(band)] = surface.h * band / count;
+        }
+    }
+    double seconds[BandWorkers::kMaxBands] = {};
+    bands.Run([&](int band) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto at = static_cast<size_t>(band);
+        RunRows(surface, edges[at], edges[at + 1]);
+        seconds[at] =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    });
+    BalanceBandEdges(edges, seconds);
+}
+
+void BalanceBandEdges(std::vector<int>& edges, const double* seconds) {
+    const int count = static_cast<int>(edges.size()) - 1;
+    const int height = edges.back();
+    if (count < 2 || height < count) {
+        return;
+    }
+    double total = 0.0;
+    for (int band = 0; band < count; ++band) {
+        total += seconds[band];
+    }
+    if (!(total > 0.0)) {
+        return;
+    }
+    std::vector<int> balanced(edges);
+    int band = 0;
+    double before = 0.0;  // time of the bands above `band`
+    for (int k = 1; k < count; ++k) {
+        const double target = total * k / count;
+        while (band < count - 1 && before + seconds[band] < target) {
+            before += seconds[band++];
+        }
+        const double rows = edges[static_cast<size_t>(band + 1)] - edges[static_cast<size_t>(band)];
+        const double share = seconds[band] > 0.0 ? (target - before) / seconds[band] : 0.5;
+        const double wanted = edges[static_cast<size_t>(band)] + std::clamp(share, 0.0, 1.0) * rows;
+        // Halfway there: a band slowed by the machine for one run moves its edges only a little.
+        balanced[static_cast<size_t>(k)] =
+            static_cast<int>(std::lround(0.5 * (edges[static_cast<size_t>(k)] + wanted)));
+    }
+    for (int k = 1; k < count; ++k) {
+        const auto at = static_cast<size_t>(k);
+        balanced[at] = std::clamp(balanced[at], balanced[at - 1] + 1, height - (count - k));
+    }
+    edges = std::move(balanced);
 }
 
 void PixelQueue::RunRows(SDL_Surface& surface, int rowBegin, int rowEnd) const {

@@ -81,6 +81,8 @@ std::optional<size_t> Rasterizer::LastCoveringCommand(const DrawList& list) cons
 
 void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
     text_.BeginFrame();
+    pixels_.BeginFrame();
+    tessellation_.BeginFrame();
     clipped_ = true;  // forces the first ApplyClip to set the state
     ApplyClip(std::nullopt);
     const auto& commands = list.commands();
@@ -100,7 +102,7 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
                 DrawImage(c, images);
                 break;
             default:
-                tessellator_.Add(c, pixels_.open());
+                tessellation_.Add(c, pixels_.open());
                 break;
         }
     }

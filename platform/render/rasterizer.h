@@ -12,7 +12,7 @@
 #include "platform/render/pixel_queue.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/surface_filler.h"
-#include "platform/render/tessellator.h"
+#include "platform/render/tessellation_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/triangle_batch.h"
 
@@ -70,7 +70,7 @@ class Rasterizer {
     SDL_Surface* surface_;
     TriangleFiller fill_;
     BandWorkers* bands_ = nullptr;
-    Tessellator tessellator_;
+    TessellationCache tessellation_;
     PixelQueue pixels_;  // the open batch collects shapes on every path
     TextCache text_;
     SDL_Rect clipRect_{0, 0, 0, 0};
