@@ -12,8 +12,8 @@ namespace {
 
 bool SameTriangles(const TriangleBatch& a, const TriangleBatch& b) {
     return a.indices == b.indices && a.vertices.size() == b.vertices.size() &&
-           std::memcmp(a.vertices.data(), b.vertices.data(),
-                       a.vertices.size() * sizeof(SDL_Vertex)) == 0;
+           (a.vertices.empty() || std::memcmp(a.vertices.data(), b.vertices.data(),
+                                              a.vertices.size() * sizeof(SDL_Vertex)) == 0);
 }
 
 class TessellationCacheTest : public RenderFixture {};
