@@ -14,6 +14,7 @@
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
+#include "platform/render/tessellation_cache.h"
 #include "platform/render/tessellator.h"
 #include "platform/scene/engine.h"
 #include "tests/platform/render/reference_surface_filler.h"
@@ -205,6 +206,40 @@ void BM_TypicalScreenTessellation(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(batch.triangleCount());
 }
 BENCHMARK(BM_TypicalScreenTessellation)->Unit(benchmark::kMillisecond);
+
+// The same through the tessellation cache, a new frame of the moving screen each time: the
+// commands that did not change since the frame before reuse their triangles.
+void BM_TypicalScreenTessellationCached(benchmark::State& state) {
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    engine.StepFrames(5);
+    TessellationCache cache;
+    TriangleBatch batch;
+    int64_t commands = 0;
+    int64_t fresh = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.StepFrames(1);
+        const int64_t hitsBefore = cache.hits();
+        state.ResumeTiming();
+        batch.Clear();
+        cache.BeginFrame();
+        for (const DrawCommand& c : render.frame().commands()) {
+            cache.Add(c, batch);
+        }
+        benchmark::DoNotOptimize(batch.indices.data());
+        commands += static_cast<int64_t>(render.frame().commands().size());
+        fresh +=
+            static_cast<int64_t>(render.frame().commands().size()) - (cache.hits() - hitsBefore);
+    }
+    state.counters["triangles"] = static_cast<double>(batch.triangleCount());
+    state.counters["commands"] =
+        static_cast<double>(commands) / static_cast<double>(state.iterations());
+    state.counters["tessellated"] =
+        static_cast<double>(fresh) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TypicalScreenTessellationCached)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -86,7 +86,9 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
     clipped_ = true;  // forces the first ApplyClip to set the state
     ApplyClip(std::nullopt);
     const auto& commands = list.commands();
-    for (size_t i = LastCoveringCommand(list).value_or(0); i < commands.size(); ++i) {
+    const size_t first = LastCoveringCommand(list).value_or(0);
+    tessellation_.Prepare(commands, first, bands_);
+    for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         ApplyClip(c.clip);
         if (clipped_ && (clipRect_.w <= 0 || clipRect_.h <= 0)) {
@@ -102,7 +104,7 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
                 DrawImage(c, images);
                 break;
             default:
-                tessellation_.Add(c, pixels_.open());
+                tessellation_.AddPrepared(i, c, pixels_.open());
                 break;
         }
     }

@@ -66,7 +66,30 @@ uint64_t ShapeHash(const DrawCommand& c) {
 
 void TessellationCache::BeginFrame() {
     ++frame_;
-    std::erase_if(entries_, [&](const auto& e) { return e.second.frame < frame_ - 1; });
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.frame >= frame_ - 1) {
+            ++it;
+        } else if (spare_.size() < entries_.size()) {
+            spare_.push_back(entries_.extract(it++));
+        } else {
+            it = entries_.erase(it);
+        }
+    }
+}
+
+TessellationCache::Entry& TessellationCache::EntryFor(uint64_t hash) {
+    if (auto it = entries_.find(hash); it != entries_.end()) {
+        return it->second;
+    }
+    if (spare_.empty()) {
+        return entries_[hash];
+    }
+    Entries::node_type node = std::move(spare_.back());
+    spare_.pop_back();
+    node.key() = hash;
+    node.mapped().frame = 0;
+    node.mapped().fresh = false;
+    return entries_.insert(std::move(node)).position->second;
 }
 
 void TessellationCache::Add(const DrawCommand& c, TriangleBatch& batch) {
@@ -74,21 +97,79 @@ void TessellationCache::Add(const DrawCommand& c, TriangleBatch& batch) {
         tessellator_.Add(c, batch);  // already triangles, or none
         return;
     }
-    Entry& entry = entries_[ShapeHash(c)];
+    Entry& entry = EntryFor(ShapeHash(c));
     if (entry.frame > 0 && entry.command == c) {
         entry.frame = frame_;
         ++hits_;
         Append(entry, batch);
         return;
     }
-    scratch_.Clear();
-    tessellator_.Add(c, scratch_);
     // A new command, or another one with the same hash: this one takes the place.
     entry.command = c;
-    entry.vertices.assign(scratch_.vertices.begin(), scratch_.vertices.end());
-    entry.indices.assign(scratch_.indices.begin(), scratch_.indices.end());
     entry.frame = frame_;
+    Tessellate(entry, tessellator_, scratch_);
     Append(entry, batch);
+}
+
+void TessellationCache::Tessellate(Entry& entry, Tessellator& tessellator, TriangleBatch& scratch) {
+    scratch.Clear();
+    tessellator.Add(entry.command, scratch);
+    entry.vertices.assign(scratch.vertices.begin(), scratch.vertices.end());
+    entry.indices.assign(scratch.indices.begin(), scratch.indices.end());
+}
+
+void TessellationCache::Prepare(const std::vector<DrawCommand>& commands, size_t first,
+                                BandWorkers* bands) {
+    prepared_.assign(commands.size() - std::min(first, commands.size()), nullptr);
+    preparedFirst_ = first;
+    fresh_.clear();
+    for (size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawKind::Triangles || c.kind == DrawKind::Text ||
+            c.kind == DrawKind::Image) {
+            continue;
+        }
+        Entry& entry = EntryFor(ShapeHash(c));
+        if (entry.frame > 0 && entry.command == c) {
+            ++hits_;  // from a frame before, or a copy earlier in this one
+        } else {
+            // Two new commands of one hash: the later one wins, the other is redone in Add.
+            entry.command = c;
+            if (!entry.fresh) {
+                entry.fresh = true;
+                fresh_.push_back(&entry);
+            }
+        }
+        entry.frame = frame_;
+        prepared_[i - first] = &entry;
+    }
+    const int count = bands ? bands->bands() : 1;
+    bandTessellators_.resize(static_cast<size_t>(count));
+    bandScratch_.resize(static_cast<size_t>(count));
+    auto work = [&](int band) {
+        for (size_t k = static_cast<size_t>(band); k < fresh_.size();
+             k += static_cast<size_t>(count)) {
+            Tessellate(*fresh_[k], bandTessellators_[static_cast<size_t>(band)],
+                       bandScratch_[static_cast<size_t>(band)]);
+            fresh_[k]->fresh = false;
+        }
+    };
+    if (bands && fresh_.size() > 1) {
+        bands->Run(work);
+    } else {
+        work(0);
+    }
+}
+
+void TessellationCache::AddPrepared(size_t index, const DrawCommand& c, TriangleBatch& batch) {
+    Entry* entry = index >= preparedFirst_ && index - preparedFirst_ < prepared_.size()
+                       ? prepared_[index - preparedFirst_]
+                       : nullptr;
+    if (entry && entry->command == c) {
+        Append(*entry, batch);
+        return;
+    }
+    Add(c, batch);
 }
 
 void TessellationCache::Append(const Entry& entry, TriangleBatch& batch) {

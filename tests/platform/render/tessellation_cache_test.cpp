@@ -24,20 +24,29 @@ class TessellationCacheTest : public RenderFixture {};
 TEST_F(TessellationCacheTest, GivesTheTessellatorsTrianglesFrameAfterFrame) {
     BuildTypicalScreen(*engine_);
     TessellationCache cache;
+    TessellationCache prepared;  // new commands tessellated on three threads first
+    BandWorkers bands(3);
     int64_t commands = 0;
     for (int frame = 0; frame < 12; ++frame) {
         Step();
+        const auto& list = render_->frame().commands();
         cache.BeginFrame();
+        prepared.BeginFrame();
+        prepared.Prepare(list, 0, &bands);
         Tessellator fresh;
         TriangleBatch expected;
         TriangleBatch cached;
-        for (const DrawCommand& c : render_->frame().commands()) {
-            fresh.Add(c, expected);
-            cache.Add(c, cached);
+        TriangleBatch fromPrepared;
+        for (size_t i = 0; i < list.size(); ++i) {
+            fresh.Add(list[i], expected);
+            cache.Add(list[i], cached);
+            prepared.AddPrepared(i, list[i], fromPrepared);
         }
-        commands += static_cast<int64_t>(render_->frame().commands().size());
+        commands += static_cast<int64_t>(list.size());
         ASSERT_TRUE(SameTriangles(cached, expected)) << "frame " << frame;
+        ASSERT_TRUE(SameTriangles(fromPrepared, expected)) << "frame " << frame;
     }
+    EXPECT_EQ(prepared.hits(), cache.hits());
     EXPECT_GT(cache.hits(), commands / 3);
     // Only about one frame's commands are kept.
     EXPECT_LE(cache.size(), 2 * render_->frame().commands().size());
