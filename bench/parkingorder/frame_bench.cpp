@@ -100,7 +100,7 @@ class DriveBench {
 void BM_FrameDrivingSideBySide(benchmark::State& state) {
     DriveBench bench;
     platform::FillerComparison comparison(platform::reference::FillTriangles,
-                                          platform::FillTriangles);
+                                          static_cast<int>(state.range(0)));
     bench.StartDrive();
     for (auto _ : state) {
         if (!bench.Driving()) {
@@ -113,6 +113,13 @@ void BM_FrameDrivingSideBySide(benchmark::State& state) {
     comparison.Report(state);
     state.SetLabel(std::to_string(bench.Zones()) + " zones");
 }
-BENCHMARK(BM_FrameDrivingSideBySide)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// The argument: bands (threads) of the current side.
+BENCHMARK(BM_FrameDrivingSideBySide)
+    ->ArgName("bands")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,10 @@ class FillerComparison {
   public:
     FillerComparison(TriangleFiller reference, TriangleFiller current)
         : reference_(reference), current_(current) {}
+    // The current side with our own filler split into bands, one thread each; the reference
+    // side on one thread.
+    FillerComparison(TriangleFiller reference, int bands)
+        : bands_(std::make_unique<BandWorkers>(bands)), reference_(reference), current_(*bands_) {}
 
     template <class Step>
     void Frame(const Step& step, const DrawList& frame, ImageStore* images) {
@@ -52,6 +57,7 @@ class FillerComparison {
         state.counters["frame_after_us"] = Median(after);
         state.counters["speedup"] = Median(ratio_);
         state.counters["same_pixels"] = SamePixels(reference_.pixels(), current_.pixels());
+        state.counters["bands"] = bands_ ? bands_->bands() : 1;
     }
 
   private:
@@ -77,6 +83,7 @@ class FillerComparison {
         return 1.0;
     }
 
+    std::unique_ptr<BandWorkers> bands_;  // before the rasterisers, which use it
     FrameRasteriser reference_;
     FrameRasteriser current_;
     std::vector<double> record_;

@@ -7,6 +7,11 @@ FrameRasteriser::FrameRasteriser(TriangleFiller fill)
       renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
       rasterizer_(std::make_unique<Rasterizer>(renderer_.get(), surface_.get(), fill)) {}
 
+FrameRasteriser::FrameRasteriser(BandWorkers& bands)
+    : surface_(MakeSurface(540, 960)),
+      renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+      rasterizer_(std::make_unique<Rasterizer>(renderer_.get(), surface_.get(), &bands)) {}
+
 void FrameRasteriser::Draw(const DrawList& frame, ImageStore* images) {
     if (!rasterizer_->LastCoveringCommand(frame)) {
         rasterizer_->Clear(Color::Black());

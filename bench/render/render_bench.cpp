@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
+#include "platform/render/tessellation_cache.h"
 #include "platform/render/tessellator.h"
 #include "platform/scene/engine.h"
 #include "tests/platform/render/reference_surface_filler.h"
@@ -84,14 +86,21 @@ void BM_TypicalScreenSideBySide(benchmark::State& state) {
     Engine engine;
     RenderSystem& render = engine.System<RenderSystem>();
     BuildTypicalScreen(engine);
-    FillerComparison comparison(reference::FillTriangles, FillTriangles);
+    FillerComparison comparison(reference::FillTriangles, static_cast<int>(state.range(0)));
     engine.StepFrames(5);
     for (auto _ : state) {
         comparison.Frame([&] { engine.StepFrames(1); }, render.frame(), &render.images());
     }
     comparison.Report(state);
 }
-BENCHMARK(BM_TypicalScreenSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The argument: bands (threads) of the current side.
+BENCHMARK(BM_TypicalScreenSideBySide)
+    ->ArgName("bands")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The triangles of one frame as the rasteriser hands them to the filler, clip by clip.
 struct FillCall {
@@ -141,6 +150,43 @@ void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
 }
 BENCHMARK(BM_TypicalScreenTrianglesSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// One frame's triangles filled band by band on one thread, four equal bands and a band of one
+// row: how evenly the work falls, and what a band pays for the shapes it merely passes over.
+void BM_TypicalScreenBandsFilled(benchmark::State& state) {
+    if (RecordedFills().empty()) {
+        Engine engine;
+        RenderSystem& render = engine.System<RenderSystem>();
+        BuildTypicalScreen(engine);
+        engine.StepFrames(5);
+        FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
+    }
+    SurfacePtr surface = MakeSurface(540, 960);
+    const int rows[6] = {0, 240, 480, 720, 960, 961};
+    std::vector<double> times[5];
+    for (auto _ : state) {
+        for (int band = 0; band < 5; ++band) {
+            const int begin = band < 4 ? rows[band] : 480;
+            const int end = band < 4 ? rows[band + 1] : 481;
+            const auto start = std::chrono::steady_clock::now();
+            for (const FillCall& call : RecordedFills()) {
+                FillTriangleRows(*surface, call.clip, call.batch, begin, end);
+            }
+            times[band].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    for (int band = 0; band < 4; ++band) {
+        state.counters["band" + std::to_string(band) + "_us"] = median(times[band]);
+    }
+    state.counters["one_row_us"] = median(times[4]);
+}
+BENCHMARK(BM_TypicalScreenBandsFilled)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // The tessellation alone: every shape command of one frame of the typical screen turned into
 // triangles, the part of rasterising that is neither filling nor text.
 void BM_TypicalScreenTessellation(benchmark::State& state) {
@@ -160,6 +206,40 @@ void BM_TypicalScreenTessellation(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(batch.triangleCount());
 }
 BENCHMARK(BM_TypicalScreenTessellation)->Unit(benchmark::kMillisecond);
+
+// The same through the tessellation cache, a new frame of the moving screen each time: the
+// commands that did not change since the frame before reuse their triangles.
+void BM_TypicalScreenTessellationCached(benchmark::State& state) {
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    engine.StepFrames(5);
+    TessellationCache cache;
+    TriangleBatch batch;
+    int64_t commands = 0;
+    int64_t fresh = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.StepFrames(1);
+        const int64_t hitsBefore = cache.hits();
+        state.ResumeTiming();
+        batch.Clear();
+        cache.BeginFrame();
+        for (const DrawCommand& c : render.frame().commands()) {
+            cache.Add(c, batch);
+        }
+        benchmark::DoNotOptimize(batch.indices.data());
+        commands += static_cast<int64_t>(render.frame().commands().size());
+        fresh +=
+            static_cast<int64_t>(render.frame().commands().size()) - (cache.hits() - hitsBefore);
+    }
+    state.counters["triangles"] = static_cast<double>(batch.triangleCount());
+    state.counters["commands"] =
+        static_cast<double>(commands) / static_cast<double>(state.iterations());
+    state.counters["tessellated"] =
+        static_cast<double>(fresh) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_TypicalScreenTessellationCached)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TypicalScreenHeadless)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TypicalScreenRecordOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -124,7 +124,7 @@ void BM_FramePouringRasterised(benchmark::State& state) {
 void BM_FramePouringSideBySide(benchmark::State& state) {
     PourBench bench(false);
     platform::FillerComparison comparison(platform::reference::FillTriangles,
-                                          platform::FillTriangles);
+                                          static_cast<int>(state.range(0)));
     bench.StartPour();
     for (auto _ : state) {
         if (!bench.Pouring()) {
@@ -137,7 +137,14 @@ void BM_FramePouringSideBySide(benchmark::State& state) {
     comparison.Report(state);
     state.SetLabel(std::to_string(bench.Bottles()) + " bottles");
 }
-BENCHMARK(BM_FramePouringSideBySide)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// The argument: bands (threads) of the current side.
+BENCHMARK(BM_FramePouringSideBySide)
+    ->ArgName("bands")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 BENCHMARK(BM_FramePouringRecorded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FramePouringRasterised)->Unit(benchmark::kMicrosecond);

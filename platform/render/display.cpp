@@ -75,7 +75,8 @@ bool Display::MakeSurface(glm::ivec2 size, std::string& error) {
         surface_.reset();
         return false;
     }
-    rasterizer_ = std::make_unique<Rasterizer>(surfaceRenderer_.get(), surface_.get());
+    rasterizer_ = std::make_unique<Rasterizer>(surfaceRenderer_.get(), surface_.get(),
+                                               &BandWorkers::Shared());
     logicalSize_ = size;
     rasterizer_->Clear(kLetterbox);
     invalid_ = true;
@@ -248,7 +249,7 @@ SurfacePtr Display::Capture() {
     if (!renderer) {
         return nullptr;
     }
-    Rasterizer offscreen(renderer.get(), pixels.get());
+    Rasterizer offscreen(renderer.get(), pixels.get(), &BandWorkers::Shared());
     offscreen.Clear(kLetterbox);
     offscreen.Draw(last_, lastImages_);
     return pixels;

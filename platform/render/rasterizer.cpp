@@ -31,6 +31,11 @@ Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFil
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, BandWorkers* bands)
+    : Rasterizer(renderer, surface, FillTriangles) {
+    bands_ = bands;
+}
+
 void Rasterizer::Clear(const Color& color) {
     const SDL_Color c = ToSdlColor(color);
     if (surface_) {
@@ -76,10 +81,14 @@ std::optional<size_t> Rasterizer::LastCoveringCommand(const DrawList& list) cons
 
 void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
     text_.BeginFrame();
+    pixels_.BeginFrame();
+    tessellation_.BeginFrame();
     clipped_ = true;  // forces the first ApplyClip to set the state
     ApplyClip(std::nullopt);
     const auto& commands = list.commands();
-    for (size_t i = LastCoveringCommand(list).value_or(0); i < commands.size(); ++i) {
+    const size_t first = LastCoveringCommand(list).value_or(0);
+    tessellation_.Prepare(commands, first, bands_);
+    for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         ApplyClip(c.clip);
         if (clipped_ && (clipRect_.w <= 0 || clipRect_.h <= 0)) {
@@ -95,11 +104,12 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
                 DrawImage(c, images);
                 break;
             default:
-                tessellator_.Add(c, batch_);
+                tessellation_.AddPrepared(i, c, pixels_.open());
                 break;
         }
     }
     Flush();
+    RunPixelWork();
     ApplyClip(std::nullopt);
     SyncSdl();
 }
@@ -120,20 +130,32 @@ void Rasterizer::ApplyClip(const std::optional<ScreenRect>& clip) {
 }
 
 void Rasterizer::Flush() {
-    if (batch_.empty()) {
+    TriangleBatch& batch = pixels_.open();
+    if (batch.empty()) {
         return;
     }
-    stats_.triangles += static_cast<int64_t>(batch_.triangleCount());
+    stats_.triangles += static_cast<int64_t>(batch.triangleCount());
     if (surface_) {
-        SyncSdl();
-        const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-        fill_(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, batch_);
-    } else {
-        SDL_RenderGeometry(renderer_, nullptr, batch_.vertices.data(),
-                           static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
-                           static_cast<int>(batch_.indices.size()));
+        pixels_.QueueOpen(PixelClip());
+        return;
     }
-    batch_.Clear();
+    SDL_RenderGeometry(renderer_, nullptr, batch.vertices.data(),
+                       static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                       static_cast<int>(batch.indices.size()));
+    batch.Clear();
+}
+
+SDL_Rect Rasterizer::PixelClip() const {
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    return clipped_ ? Intersect(clipRect_, whole) : whole;
+}
+
+void Rasterizer::RunPixelWork() {
+    if (pixels_.empty()) {
+        return;
+    }
+    SyncSdl();
+    pixels_.Run(*surface_, fill_, bands_);
 }
 
 void Rasterizer::SyncSdl() {
@@ -187,12 +209,11 @@ void Rasterizer::DrawText(const DrawCommand& c) {
         const float py = std::round(y * scale) / scale;
         ++stats_.textLines;
         if (surface_ && !rotated) {
-            SyncSdl();
-            const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-            BlitTinted(*surface_, clipped_ ? Intersect(clipRect_, whole) : whole, *line->pixels,
-                       static_cast<int>(px), static_cast<int>(py), tint);
+            pixels_.QueueBlit(PixelClip(), *line->pixels, static_cast<int>(px),
+                              static_cast<int>(py), tint);
             continue;
         }
+        RunPixelWork();  // SDL draws what comes after it
         SDL_Texture* texture = text_.TextureOf(*line, renderer_);
         if (!texture) {
             continue;
@@ -217,6 +238,7 @@ void Rasterizer::DrawImage(const DrawCommand& c, ImageStore* images) {
     if (!texture) {
         return;
     }
+    RunPixelWork();  // SDL draws what comes after it
     const SDL_Color tint = ToSdlColor(c.color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

@@ -6,11 +6,13 @@
 
 #include <SDL.h>
 
+#include "platform/render/band_workers.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/image_store.h"
+#include "platform/render/pixel_queue.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/surface_filler.h"
-#include "platform/render/tessellator.h"
+#include "platform/render/tessellation_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/triangle_batch.h"
 
@@ -19,7 +21,9 @@ namespace platform {
 // Draws draw lists with one SDL renderer, in command order. Shapes are tessellated and sent in
 // batches (SDL_RenderGeometry, or straight into the pixels when the renderer draws into a
 // software surface); text lines come from the text cache, pictures from the image store;
-// command clips become clip rectangles. Coordinates are logical pixels.
+// command clips become clip rectangles. Coordinates are logical pixels. On a software surface,
+// the pixel work between two SDL drawings is queued and carried out at once, split into bands
+// over a few threads where the rasteriser has band workers.
 class Rasterizer {
   public:
     struct Stats {
@@ -31,6 +35,9 @@ class Rasterizer {
     // surface: the surface the renderer draws into, for the direct pixel path (may be null);
     // fill: how that path fills triangles.
     Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFiller fill = FillTriangles);
+    // Our own filler on the direct pixel path, each band of the surface filled by one of
+    // bands' threads (null: all on the calling thread). bands must outlive the rasteriser.
+    Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, BandWorkers* bands);
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
@@ -48,6 +55,9 @@ class Rasterizer {
 
   private:
     void Flush();
+    // Carries out the queued pixel work, after the SDL drawing before it.
+    void RunPixelWork();
+    [[nodiscard]] SDL_Rect PixelClip() const;
     void ApplyClip(const std::optional<ScreenRect>& clip);
     void DrawText(const DrawCommand& c);
     void DrawImage(const DrawCommand& c, ImageStore* images);
@@ -59,8 +69,9 @@ class Rasterizer {
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     TriangleFiller fill_;
-    Tessellator tessellator_;
-    TriangleBatch batch_;
+    BandWorkers* bands_ = nullptr;
+    TessellationCache tessellation_;
+    PixelQueue pixels_;  // the open batch collects shapes on every path
     TextCache text_;
     SDL_Rect clipRect_{0, 0, 0, 0};
     bool clipped_ = false;

@@ -87,6 +87,13 @@ void BlendSpan(uint32_t* row, int count, uint32_t r, uint32_t g, uint32_t b, uin
 
 using row_spans::FirstPixelAtOrAfter;
 
+// The rows a call may paint, [begin, end): a band of the surface. Every decision about a shape
+// is taken from the clip alone, so bands only choose which of its rows get written.
+struct RowWindow {
+    int begin;
+    int end;
+};
+
 row_spans::Edge EdgeOf(const Vertex& a, const Vertex& b) {
     return {a.x, a.y, b.x, b.y};
 }
@@ -230,8 +237,8 @@ bool Above(const SDL_Vertex* p, const SDL_Vertex* q) {
 // The rows [yBegin, yEnd) of a triangle sorted top down: in each of its two halves one edge
 // is the left one throughout (which, shows in the half's middle).
 template <class Paint>
-void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, const Vertex& b,
-                  const Vertex& c, int yBegin, int yEnd, const Paint& paint) {
+void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, RowWindow window, const Vertex& a,
+                  const Vertex& b, const Vertex& c, int yBegin, int yEnd, const Paint& paint) {
     // paint(row, yc, xBegin, xEnd) as Shading::Run hands it out.
     const row_spans::Edge longEdge = EdgeOf(a, c);
     const row_spans::Edge upperEdge = EdgeOf(a, b);
@@ -247,7 +254,7 @@ void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, c
         const row_spans::Edge& left = longOnLeft ? longEdge : shortEdge;
         const row_spans::Edge& right = longOnLeft ? shortEdge : longEdge;
         row_spans::ForEachSpan(
-            from, to,
+            std::max(from, window.begin), std::min(to, window.end),
             [&](int y, row_spans::FourRows& four) {
                 row_spans::Between(left, right, y, clip.x, clipRight, four);
             },
@@ -259,7 +266,7 @@ void TriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Vertex& a, c
     rows(yMiddle, yEnd, lowerEdge);
 }
 
-void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* a,
+void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, RowWindow window, const SDL_Vertex* a,
                   const SDL_Vertex* b, const SDL_Vertex* c) {
     if (Above(b, a))
         std::swap(a, b);
@@ -269,7 +276,7 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
         std::swap(a, b);
     const int yBegin = std::max(FirstPixelAtOrAfter(a->position.y), clip.y);
     const int yEnd = std::min(FirstPixelAtOrAfter(c->position.y), clip.y + clip.h);
-    if (yBegin >= yEnd) {
+    if (std::max(yBegin, window.begin) >= std::min(yEnd, window.end)) {
         return;
     }
     const float xMin = std::min({a->position.x, b->position.x, c->position.x});
@@ -289,7 +296,7 @@ void FillTriangle(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* 
     const Shading shading(v0, v1, v2, xMax - xMin, rgbUniform, uniform);
     if (!shading.invisible()) {
         shading.Run([&](const auto& paint) {
-            TriangleRows(surface, clip, v0, v1, v2, yBegin, yEnd, paint);
+            TriangleRows(surface, clip, window, v0, v1, v2, yBegin, yEnd, paint);
         });
     }
 }
@@ -347,8 +354,10 @@ int QuadSides(const Vertex v[4], row_spans::Side sides[4]) {
 // straight pieces of anti-aliasing rims). Its outer edges are the triangles' own, computed the
 // same way, so it meets its neighbours exactly as the triangles would. False when it does not
 // qualify.
-bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corners[4]) {
-    if (RowsOutside(corners, 4, clip)) {
+bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, RowWindow window,
+              const SDL_Vertex* corners[4]) {
+    const SDL_Rect band{clip.x, window.begin, clip.w, window.end - window.begin};
+    if (RowsOutside(corners, 4, band)) {
         return true;  // nothing to draw, however the quad would be split
     }
     Vertex v[4];
@@ -381,8 +390,8 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
             return false;
         }
     }
-    const int yBegin = std::max(FirstPixelAtOrAfter(yMin), clip.y);
-    const int yEnd = std::min(FirstPixelAtOrAfter(yMax), clip.y + clip.h);
+    const int yBegin = std::max({FirstPixelAtOrAfter(yMin), clip.y, window.begin});
+    const int yEnd = std::min({FirstPixelAtOrAfter(yMax), clip.y + clip.h, window.end});
     if (yBegin >= yEnd || xMax < static_cast<float>(clip.x) ||
         xMin > static_cast<float>(clip.x + clip.w) || shading.invisible()) {
         return true;
@@ -408,7 +417,12 @@ bool FillQuad(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Vertex* corn
 
 }  // namespace
 
-void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch) {
+void FillTriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch,
+                      int rowBegin, int rowEnd) {
+    const RowWindow window{std::max(rowBegin, clip.y), std::min(rowEnd, clip.y + clip.h)};
+    if (window.begin >= window.end) {
+        return;
+    }
     const auto& v = batch.vertices;
     const auto& idx = batch.indices;
     auto at = [&](size_t i) { return &v[static_cast<size_t>(idx[i])]; };
@@ -417,14 +431,18 @@ void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBat
         // TriangleBatch::AddQuad writes a-b-c then a-c-d.
         if (i + 5 < idx.size() && idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2]) {
             const SDL_Vertex* corners[4] = {at(i), at(i + 1), at(i + 2), at(i + 5)};
-            if (FillQuad(surface, clip, corners)) {
+            if (FillQuad(surface, clip, window, corners)) {
                 i += 6;
                 continue;
             }
         }
-        FillTriangle(surface, clip, at(i), at(i + 1), at(i + 2));
+        FillTriangle(surface, clip, window, at(i), at(i + 1), at(i + 2));
         i += 3;
     }
+}
+
+void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch) {
+    FillTriangleRows(surface, clip, batch, clip.y, clip.y + clip.h);
 }
 
 void BlitTinted(SDL_Surface& surface, const SDL_Rect& clip, const SDL_Surface& source, int x, int y,

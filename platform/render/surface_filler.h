@@ -16,6 +16,11 @@ namespace platform {
 // Fills every triangle of batch inside clip (which must lie within the surface).
 void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch);
 
+// Rows [rowBegin, rowEnd) of what FillTriangles(surface, clip, batch) draws, nothing else:
+// bands of the surface filled this way, one after another or at once, give exactly its pixels.
+void FillTriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch,
+                      int rowBegin, int rowEnd);
+
 // A function with FillTriangles' contract, so another filler can stand in for comparisons.
 using TriangleFiller = void (*)(SDL_Surface& surface, const SDL_Rect& clip,
                                 const TriangleBatch& batch);

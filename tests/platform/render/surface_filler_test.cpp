@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/band_workers.h"
+#include "platform/render/pixel_queue.h"
 #include "platform/render/rasterizer.h"
 #include "platform/render/sdl_handles.h"
 #include "tests/platform/render/reference_surface_filler.h"
@@ -183,6 +185,63 @@ TEST(FillerMatchesReferenceTest, OnSliversAndSubPixelShapes) {
     EXPECT_EQ(FirstDifference(*filled, *expected), "");
 }
 
+struct BandCase {
+    int bands;
+    SDL_Rect clip;
+};
+
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << c.bands << " bands, clip " << c.clip.x << "," << c.clip.y << " " << c.clip.w << "x"
+         << c.clip.h;
+}
+
+class BandedFillerMatchesOnePass : public ::testing::TestWithParam<BandCase> {};
+
+// Random shapes and text blits crossing the band edges, queued as the rasteriser queues them
+// and filled by bands on as many threads, give exactly the pixels of one pass on one thread.
+TEST_P(BandedFillerMatchesOnePass, OnRandomShapes) {
+    const BandCase& c = GetParam();
+    BandWorkers bands(c.bands);
+    ASSERT_EQ(bands.bands(), c.bands);
+    RandomShapes shapes{std::mt19937(static_cast<uint32_t>(11 + c.bands)), 40.0f};
+    const SurfacePtr glyphs = Backdrop(30, 37);  // coverage in alpha, as rendered text has
+    PixelQueue banded;
+    PixelQueue onePass;
+    SurfacePtr filled = Backdrop();
+    SurfacePtr expected = Backdrop();
+    for (int round = 0; round < 20; ++round) {
+        for (PixelQueue* queue : {&banded, &onePass}) {
+            RandomShapes copy = shapes;
+            for (int part = 0; part < 3; ++part) {
+                for (int i = 0; i < 40; ++i) {
+                    copy.Add(queue->open());
+                }
+                queue->QueueOpen(c.clip);
+                const int x = static_cast<int>(copy.random() % kWidth) - 15;
+                const int y = static_cast<int>(copy.random() % kHeight) - 18;
+                queue->QueueBlit(c.clip, *glyphs, x, y, {200, 90, 30, copy.Byte()});
+            }
+            if (queue == &onePass) {
+                shapes = copy;
+            }
+        }
+        banded.Run(*filled, FillTriangles, &bands);
+        onePass.Run(*expected, FillTriangles, nullptr);
+        ASSERT_EQ(FirstDifference(*filled, *expected), "") << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, BandedFillerMatchesOnePass,
+    ::testing::Values(BandCase{1, {0, 0, kWidth, kHeight}}, BandCase{2, {0, 0, kWidth, kHeight}},
+                      BandCase{3, {0, 0, kWidth, kHeight}}, BandCase{4, {0, 0, kWidth, kHeight}},
+                      BandCase{3, {13, 7, 50, 41}}, BandCase{4, {5, 19, 60, 2}}),
+    [](const auto& info) {
+        const SDL_Rect& clip = info.param.clip;
+        return std::to_string(info.param.bands) + "_bands" +
+               (clip.w == kWidth && clip.h == kHeight ? "" : "_clipped_" + std::to_string(clip.h));
+    });
+
 class FillerOnTypicalScreenTest : public RenderFixture {};
 
 // A whole game screen (gradients, outlined tiles, particles, texts) comes out pixel for pixel
@@ -201,6 +260,26 @@ TEST_F(FillerOnTypicalScreenTest, GivesTheReferencePixels) {
     const SurfacePtr filled = draw(FillTriangles);
     const SurfacePtr expected = draw(reference::FillTriangles);
     EXPECT_EQ(FirstDifference(*filled, *expected), "");
+}
+
+// The same screen filled by 1 to 4 bands at once, texts included, gives the pixels of one
+// pass on one thread.
+TEST_F(FillerOnTypicalScreenTest, ByBandsGivesTheOnePassPixels) {
+    BuildTypicalScreen(*engine_);
+    Step(5);
+    auto draw = [&](BandWorkers* bands) {
+        SurfacePtr pixels = MakeSurface(540, 960);
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(pixels.get()));
+        Rasterizer rasterizer(renderer.get(), pixels.get(), bands);
+        rasterizer.Clear(Color::Black());
+        rasterizer.Draw(render_->frame(), &render_->images());
+        return pixels;
+    };
+    const SurfacePtr expected = draw(nullptr);
+    for (int count = 1; count <= 4; ++count) {
+        BandWorkers bands(count);
+        EXPECT_EQ(FirstDifference(*draw(&bands), *expected), "") << count << " bands";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+// A small persistent pool that runs one job on every horizontal band of a surface at once:
+// band 0 on the calling thread, each other band on a worker of its own that sleeps between
+// jobs. One band needs no thread at all. Workers start with the pool and are joined when it
+// goes; a job that is running is always finished first.
+class BandWorkers {
+  public:
+    static constexpr int kMaxBands = 8;
+
+    // bands is clamped to 1..kMaxBands.
+    explicit BandWorkers(int bands);
+    ~BandWorkers();
+    BandWorkers(const BandWorkers&) = delete;
+    BandWorkers& operator=(const BandWorkers&) = delete;
+
+    [[nodiscard]] int bands() const noexcept { return bands_; }
+
+    // Calls job(band) once for every band in [0, bands()), at once, and returns when all
+    // calls have. One job at a time: callers on other threads wait their turn.
+    template <class Job>
+    void Run(const Job& job) {
+        RunErased([](const void* context, int band) { (*static_cast<const Job*>(context))(band); },
+                  &job);
+    }
+
+    // As many bands as the machine has cores, up to four: beyond that the per-shape work every
+    // band repeats outweighs the rows each one saves.
+    [[nodiscard]] static int DefaultBands();
+    // The pool of DefaultBands() the displays share, started on first use, joined at exit.
+    [[nodiscard]] static BandWorkers& Shared();
+
+  private:
+    using Call = void (*)(const void* context, int band);
+    void RunErased(Call call, const void* context);
+    void Work(int band);
+
+    int bands_;
+    std::mutex runMutex_;  // one job at a time
+    std::mutex mutex_;
+    std::condition_variable started_;
+    std::condition_variable finished_;
+    Call call_ = nullptr;
+    const void* context_ = nullptr;
+    unsigned long long generation_ = 0;  // counts jobs handed out
+    int running_ = 0;                    // workers still on the current job
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace platform
