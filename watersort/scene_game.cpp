@@ -256,16 +256,8 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
 
 void BuildNotEnoughCoinsPanel(platform::Engine& engine, platform::SceneObject* canvas,
                               GameScManger* screen) {
-    platform::SceneObject* poorCard = MakeModal(engine, "NotEnoughCoinsPanel", canvas, {420, 300},
-                                                "Not enough coins", colours::kInk, Style());
-    platform::SceneObject* poorText =
-        MakeUiNode(engine, "Message", poorCard, {0.5f, 0.5f}, {360, 80}, {0, 10});
-    MakeFillLabel(engine, "Text", poorText, "Fill bottles to earn more coins!", 24.0f,
-                  colours::kInk, false);
-    MakeButton(
-        engine, "OkButton", poorCard, {0.5f, 0.0f}, {180, 68}, {0, 30}, "OK", "", colours::kBlue,
-        [screen] { screen->palyClickSound(), screen->closeNotEnoughPanel(); }, Corner(34.0f));
-    screen->notEnoughGames = poorCard->parent();
+    screen->notEnoughGames = MakeNotEnoughCoinsPanel(
+        engine, canvas, [screen] { screen->palyClickSound(), screen->closeNotEnoughPanel(); });
 }
 
 // The music switch of the pause panel: the button shown offers the other state. The choice is

@@ -138,20 +138,10 @@ platform::SceneObject* BuildBottlesPanel(platform::Engine& engine, platform::Sce
 
 void BuildNotEnoughCoinsPanel(platform::Engine& engine, platform::SceneObject* canvas,
                               ShopSystem_Manager* shop, const Click& click) {
-    platform::SceneObject* poorCard = MakeModal(engine, "NotEnoughCoinsPanel", canvas, {420, 300},
-                                                "Not enough coins", colours::kInk, Style());
-    platform::SceneObject* poorText =
-        MakeUiNode(engine, "Message", poorCard, {0.5f, 0.5f}, {360, 80}, {0, 10});
-    MakeFillLabel(engine, "Text", poorText, "Fill bottles to earn more coins!", 24.0f,
-                  colours::kInk, false);
-    MakeButton(
-        engine, "OkButton", poorCard, {0.5f, 0.0f}, {180, 68}, {0, 30}, "OK", "", colours::kBlue,
-        [shop, click] {
-            click();
-            shop->HideNotEnoughPanel();
-        },
-        Corner(34.0f));
-    shop->notEnoughPanel = poorCard->parent();
+    shop->notEnoughPanel = MakeNotEnoughCoinsPanel(engine, canvas, [shop, click] {
+        click();
+        shop->HideNotEnoughPanel();
+    });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "watersort/ui_look.h"
 
+#include "platform/ui/ui_kit.h"
+
 namespace watersort::ui {
 namespace {
 
@@ -51,6 +53,21 @@ platform::UiStyle Corner(float radius) {
 
 platform::UiStyle Round() {
     return Style().WithCircleButtons();
+}
+
+platform::SceneObject* MakeNotEnoughCoinsPanel(platform::Engine& engine,
+                                               platform::SceneObject* canvas,
+                                               std::function<void()> onOk) {
+    platform::SceneObject* card =
+        platform::MakeModal(engine, "NotEnoughCoinsPanel", canvas, {420, 300}, "Not enough coins",
+                            colours::kInk, Style());
+    platform::SceneObject* message =
+        platform::MakeUiNode(engine, "Message", card, {0.5f, 0.5f}, {360, 80}, {0, 10});
+    platform::MakeFillLabel(engine, "Text", message, "Fill bottles to earn more coins!", 24.0f,
+                            colours::kInk, false);
+    platform::MakeButton(engine, "OkButton", card, {0.5f, 0.0f}, {180, 68}, {0, 30}, "OK", "",
+                         colours::kBlue, std::move(onOk), Corner(34.0f));
+    return card->parent();
 }
 
 }  // namespace watersort::ui

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/core/color.h"
 #include "platform/ui/ui_style.h"
+
+namespace platform {
+class Engine;
+class SceneObject;
+}  // namespace platform
 
 // The look of the Water Sort screens for the shared interface kit: rounded glossy buttons with a
 // drop shadow, pill counters, dimmed modal cards, laid out on a 540 x 960 screen.
@@ -25,5 +32,10 @@ inline constexpr platform::Color kGrey = platform::Color(0.62f, 0.66f, 0.74f, 1.
 [[nodiscard]] platform::UiStyle Corner(float radius);
 // The style with circular buttons.
 [[nodiscard]] platform::UiStyle Round();
+
+// The "Not enough coins" card the game and the shop show, hidden; answers its modal panel.
+platform::SceneObject* MakeNotEnoughCoinsPanel(platform::Engine& engine,
+                                               platform::SceneObject* canvas,
+                                               std::function<void()> onOk);
 
 }  // namespace watersort::ui
