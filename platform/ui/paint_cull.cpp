@@ -1,9 +1,12 @@
 #include "platform/ui/paint_cull.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include <glm/common.hpp>
+
+#include "platform/render/text_layout.h"
 
 namespace platform {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 constexpr float kEdgeMarginPixels = 2.0f;
 // Strokes reach at most this many half line widths past their points (the miter limit).
 constexpr float kStrokeReach = 4.0f;
+// Generous bounds, in font pixels, of one glyph's advance and of one line's height.
+constexpr float kGlyphReach = 2.0f;
+constexpr float kLineReach = 2.0f;
 
 struct Extent {
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -29,6 +35,23 @@ Extent BoxExtent(const DrawCommand& c) {
     const glm::vec2 half = glm::abs(c.size) * 0.5f;
     const glm::vec2 reach{half.x * cs + half.y * sn, half.x * sn + half.y * cs};
     return {c.center.x - reach.x, c.center.y - reach.y, c.center.x + reach.x, c.center.y + reach.y};
+}
+
+// Text may overflow its box: a word wider than the box keeps its line, and lines stack past the
+// box's height. Bounded here by its length alone, as the renderer's font metrics are not known.
+std::optional<Extent> TextExtent(const DrawCommand& c) {
+    if (std::abs(c.rotationDegrees) > 0.0f) {
+        return std::nullopt;  // turned about each line's own centre
+    }
+    const float em = static_cast<float>(FontPixelSize(c.fontSize));
+    const auto breaks = std::count_if(c.text.begin(), c.text.end(),
+                                      [](char ch) { return ch == ' ' || ch == '\n'; });
+    const float lines = 1.0f + static_cast<float>(breaks);
+    const glm::vec2 reach{
+        std::abs(c.size.x) * 0.5f + static_cast<float>(c.text.size()) * kGlyphReach * em,
+        std::abs(c.size.y) * 0.5f + lines * kLineReach * em};
+    return Extent{c.center.x - reach.x, c.center.y - reach.y, c.center.x + reach.x,
+                  c.center.y + reach.y};
 }
 
 // Screen extent of what command may touch, or nothing when it cannot be told.
@@ -59,7 +82,7 @@ std::optional<Extent> ReachOf(const DrawCommand& c) {
             break;
         }
         case DrawKind::Text:
-            return std::nullopt;
+            return TextExtent(c);
     }
     return e;
 }

@@ -5,8 +5,9 @@
 namespace platform {
 
 // Whether command surely leaves no pixel inside clip, so it need not be recorded. Conservative:
-// anything whose reach is not known from the command alone (text, which may overflow its box)
-// is never culled, and edges keep a margin for antialiasing and whole-pixel clips.
+// text is bounded generously (it may overflow its box), anything whose reach cannot be told
+// from the command alone (turned text) is kept, and edges keep a margin for antialiasing and
+// whole-pixel clips.
 [[nodiscard]] bool LiesOutsideClip(const DrawCommand& command, const ScreenRect& clip);
 
 }  // namespace platform

@@ -29,6 +29,13 @@ DrawCommand Box(DrawKind kind, ScreenRect r, float rotation = 0.0f) {
     return c;
 }
 
+DrawCommand Text(ScreenRect r, std::string text, float rotation = 0.0f) {
+    DrawCommand c = Box(DrawKind::Text, r, rotation);
+    c.text = std::move(text);
+    c.fontSize = 24.0f;
+    return c;
+}
+
 DrawCommand Line(std::vector<glm::vec2> points, float width) {
     DrawCommand c;
     c.kind = DrawKind::Polyline;
@@ -53,7 +60,12 @@ TEST(LiesOutsideClip, CullsOnlyWhatSurelyMissesTheClip) {
          false},
         {"unrotated twin of that rect", Box(DrawKind::Rect, {120, 610, 100, 20}), true},
         {"image above", Box(DrawKind::Image, {120, 0, 100, 150}), true},
-        {"text below (it may overflow its box)", Box(DrawKind::Text, {120, 900, 100, 50}), false},
+        {"short text far below", Text({120, 700, 100, 50}, "17"), true},
+        {"text whose lines may stack up into the clip", Text({120, 630, 100, 20}, "a b c d e f"),
+         false},
+        {"long word whose box is left of the clip", Text({40, 300, 50, 30}, "Extraordinary"),
+         false},
+        {"turned text far below", Text({120, 900, 100, 50}, "17", 10.0f), false},
         {"thin line below", Line({{120, 640}, {300, 640}}, 4.0f), true},
         {"thick line whose joins may reach in", Line({{120, 640}, {300, 660}}, 40.0f), false},
         {"polygon right",
@@ -128,7 +140,8 @@ class ScrollListPaintTest : public UiTest {
         SceneObject* label = CreateUiObject(engine, "label", button);
         PlaceIn(*label, at, {at.x + 10, at.y + 20, 120, 50});
         auto* text = label->AddBehaviour<UiText>();
-        text->text = std::to_string(i + 1);
+        // Every fourth label has a second line that overflows its box.
+        text->text = std::to_string(i + 1) + (i % 4 == 0 ? "\nstar" : "");
         text->fontSize = 36.0f;
         SceneObject* badge = CreateUiObject(engine, "badge", button);
         PlaceIn(*badge, at, {at.x + 110, at.y - 12, 40, 40});
