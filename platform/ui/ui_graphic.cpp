@@ -1,12 +1,17 @@
 #include "platform/ui/ui_graphic.h"
 
+#include "platform/ui/paint_cull.h"
+
 namespace platform {
 
-DrawCommand& UiPaintContext::Add(DrawCommand command) const {
+void UiPaintContext::Add(DrawCommand command) const {
     if (clip && !command.clip) {
         command.clip = clip;
     }
-    return list.Add(std::move(command));
+    if (command.clip && LiesOutsideClip(command, *command.clip)) {
+        return;
+    }
+    list.Add(std::move(command));
 }
 
 Color UiGraphic::Shade(const Color& c, const UiPaintContext& context) const {

@@ -17,8 +17,9 @@ struct UiPaintContext {
     float alpha = 1.0f;
     std::optional<ScreenRect> clip;
 
-    // Records command with the clip applied.
-    DrawCommand& Add(DrawCommand command) const;
+    // Records command with the clip applied; one wholly outside its clip is not recorded, which
+    // spares the renderer the scrolled-away items of long lists.
+    void Add(DrawCommand command) const;
 };
 
 // Something visible on a canvas, laid out by the RectTransform on its object. Graphics draw in
