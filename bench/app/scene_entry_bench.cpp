@@ -122,6 +122,12 @@ void BM_PreloadEveryClip(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeMenuMusic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynthesizeGameMusic)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreloadEveryClip)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreloadEveryClip)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
