@@ -115,17 +115,26 @@ void RecordFill(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch&
     RecordedFills().push_back({clip, batch});
     FillTriangles(surface, clip, batch);
 }
+// Records one frame of the typical screen's fills, the first time a benchmark needs them.
+void RecordTypicalScreenFillsOnce() {
+    if (!RecordedFills().empty()) {
+        return;
+    }
+    Engine engine;
+    RenderSystem& render = engine.System<RenderSystem>();
+    BuildTypicalScreen(engine);
+    engine.StepFrames(5);
+    FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
+}
+double MedianOf(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
 
 // The filling alone: one frame's triangles filled again and again (texts and the rest of the
 // frame left out), by the reference and the current filler in turn; medians in microseconds.
 void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
-    if (RecordedFills().empty()) {
-        Engine engine;
-        RenderSystem& render = engine.System<RenderSystem>();
-        BuildTypicalScreen(engine);
-        engine.StepFrames(5);
-        FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
-    }
+    RecordTypicalScreenFillsOnce();
     SurfacePtr surface = MakeSurface(540, 960);
     const TriangleFiller fillers[2] = {reference::FillTriangles, FillTriangles};
     std::vector<double> times[2];
@@ -140,26 +149,16 @@ void BM_TypicalScreenTrianglesSideBySide(benchmark::State& state) {
                     .count());
         }
     }
-    auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["reference_us"] = median(times[0]);
-    state.counters["current_us"] = median(times[1]);
-    state.counters["speedup"] = median(times[0]) / median(times[1]);
+    state.counters["reference_us"] = MedianOf(times[0]);
+    state.counters["current_us"] = MedianOf(times[1]);
+    state.counters["speedup"] = MedianOf(times[0]) / MedianOf(times[1]);
 }
 BENCHMARK(BM_TypicalScreenTrianglesSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One frame's triangles filled band by band on one thread, four equal bands and a band of one
 // row: how evenly the work falls, and what a band pays for the shapes it merely passes over.
 void BM_TypicalScreenBandsFilled(benchmark::State& state) {
-    if (RecordedFills().empty()) {
-        Engine engine;
-        RenderSystem& render = engine.System<RenderSystem>();
-        BuildTypicalScreen(engine);
-        engine.StepFrames(5);
-        FrameRasteriser(RecordFill).Draw(render.frame(), &render.images());
-    }
+    RecordTypicalScreenFillsOnce();
     SurfacePtr surface = MakeSurface(540, 960);
     const int rows[6] = {0, 240, 480, 720, 960, 961};
     std::vector<double> times[5];
@@ -176,14 +175,10 @@ void BM_TypicalScreenBandsFilled(benchmark::State& state) {
                     .count());
         }
     }
-    auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
     for (int band = 0; band < 4; ++band) {
-        state.counters["band" + std::to_string(band) + "_us"] = median(times[band]);
+        state.counters["band" + std::to_string(band) + "_us"] = MedianOf(times[band]);
     }
-    state.counters["one_row_us"] = median(times[4]);
+    state.counters["one_row_us"] = MedianOf(times[4]);
 }
 BENCHMARK(BM_TypicalScreenBandsFilled)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
