@@ -24,7 +24,7 @@ namespace {
 // The multiplier slider: seven coloured zones and a needle riding them.
 void BuildRewardSlider(Engine& engine, SceneObject* card, WinPopup2& win) {
     SceneObject* bar =
-        platform::MakeUiNode(engine, "SliderReward", card, {0.5f, 0.5f}, {780, 84}, {0, -40});
+        platform::MakeUiNode(engine, "SliderReward", card, {0.5f, 0.5f}, {780, 84}, {0, -90});
     platform::UiImage* back =
         platform::AddImage(bar, Color::Hex(0x7a4a2a), platform::UiShape::RoundedRect, 42.0f);
     back->raycastTarget = false;
@@ -34,9 +34,8 @@ void BuildRewardSlider(Engine& engine, SceneObject* card, WinPopup2& win) {
                                0xffc83d, 0x54d17a, 0x5fb4ff};
     for (int i = 0; i < 7; ++i) {
         const float x0 = 10 + ends[i] * 760, x1 = 10 + ends[i + 1] * 760;
-        SceneObject* zone =
-            platform::MakeUiNode(engine, "Zone" + std::to_string(i), bar, {0.0f, 0.5f},
-                                 {x1 - x0 - 4, 64}, {(x0 + x1) / 2, 0});
+        SceneObject* zone = platform::MakeUiNode(engine, "Zone" + std::to_string(i), bar,
+                                                 {0.0f, 0.5f}, {x1 - x0 - 4, 64}, {x0 + 2, 0});
         platform::AddImage(zone, Color::Hex(shades[i]), platform::UiShape::RoundedRect, 14.0f)
             ->raycastTarget = false;
         platform::MakeFillLabel(engine, "X", zone, "x" + std::to_string(values[i]), 38.0f);
@@ -70,7 +69,7 @@ void BuildWinReward(Engine& engine, SceneObject* root, WinPopup2& win) {
     win.txtLevel =
         MakeInkLabel(engine, "LevelText", card, {0.5f, 1.0f}, {700, 70}, {0, -110}, "Level 1", 52);
     BuildWinStars(engine, card, win);
-    MakeInkLabel(engine, "RewardText", card, {0.5f, 0.5f}, {700, 70}, {0, 60}, "Your reward", 48);
+    MakeInkLabel(engine, "RewardText", card, {0.5f, 0.5f}, {700, 70}, {0, 0}, "Your reward", 48);
     BuildRewardSlider(engine, card, win);
     win.btnClaim = MakePopButton(engine, "BtnClaim", card, {0.5f, 0.0f}, {380, 150}, {-205, 140},
                                  "+0", "coin", colors::kGreen, [&win] { win.TouchClaim(); });
@@ -98,21 +97,42 @@ WinPopup2* BuildWinPopup(Engine& engine, SceneObject* canvas) {
     return win;
 }
 
+// A full bar of seven slots: the reason the level ended.
+void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
+    SceneObject* bar = platform::MakeUiNode(engine, "FullBar", card, {0.5f, 0.5f}, {760, 150}, at);
+    platform::AddImage(bar, Color::Hex(0x8a5a34), platform::UiShape::RoundedRect, 34.0f)
+        ->raycastTarget = false;
+    const char* icons[] = {"heart", "heart", "star", "bulb", "bulb", "coin", "star"};
+    const uint32_t shades[] = {0xff6b6b, 0xff6b6b, 0xffc832, 0x9b6cf0,
+                               0x9b6cf0, 0xff9f1c, 0xffc832};
+    for (int i = 0; i < 7; ++i) {
+        SceneObject* tile =
+            platform::MakeUiNode(engine, "Tile" + std::to_string(i), bar, {0.5f, 0.5f}, {96, 118},
+                                 {-318.0f + 106.0f * static_cast<float>(i), 0});
+        platform::UiImage* face =
+            platform::AddImage(tile, Color::Hex(0xfffbef), platform::UiShape::RoundedRect, 18.0f);
+        face->gradientBottom = Color::Hex(0xffe0a8);
+        face->raycastTarget = false;
+        MakeIconImage(engine, "Fruit", tile, {0.5f, 0.5f}, {70, 70}, {0, 0}, icons[i],
+                      Color::Hex(shades[i]));
+    }
+}
+
 void BuildLoseOffer(Engine& engine, SceneObject* root, LosePopup2& lose) {
     SceneObject* card =
         MakePanelCard(engine, "RevivePanel", root, {920, 900}, {0, 180}, "Out of Space!");
     lose.popupReward = card;
     lose.txtLevel =
         MakeInkLabel(engine, "LevelText", card, {0.5f, 1.0f}, {700, 70}, {0, -110}, "Level 1", 52);
-    MakeGlyph(engine, "BarPicture", card, {0.5f, 0.5f}, {260, 260}, {0, 110}, Glyph::Grid,
-              colors::kOrange);
-    MakeInkLabel(engine, "Offer", card, {0.5f, 0.5f}, {800, 130}, {0, -90},
-                 "Continue? The bar's tiles go back to the board.", 44);
+    MakeFullBarPicture(engine, card, {0, 110});
+    MakeInkLabel(engine, "Offer", card, {0.5f, 0.5f}, {800, 80}, {0, -20}, "Continue playing?", 60);
+    MakeInkLabel(engine, "OfferHint", card, {0.5f, 0.5f}, {800, 60}, {0, -95},
+                 "Your tiles go back to the board", 40);
     lose.btnContinue_Video =
-        MakePopButton(engine, "BtnContinueVideo", card, {0.5f, 0.0f}, {380, 150}, {-205, 130},
+        MakePopButton(engine, "BtnContinueVideo", card, {0.5f, 0.0f}, {380, 150}, {-205, 80},
                       "Free", "play", colors::kOrange, [&lose] { lose.TouchContinue_Video(); });
     lose.btnContinue_Coin =
-        MakePopButton(engine, "BtnContinueCoin", card, {0.5f, 0.0f}, {380, 150}, {205, 130},
+        MakePopButton(engine, "BtnContinueCoin", card, {0.5f, 0.0f}, {380, 150}, {205, 80},
                       std::to_string(LosePopup2::kReviveCoinPrice), "coin", colors::kGreen,
                       [&lose] { lose.TouchContinue_Coin(); });
     lose.btnNoThanks =
@@ -124,8 +144,8 @@ void BuildLoseAction(Engine& engine, SceneObject* root, LosePopup2& lose) {
     SceneObject* card =
         MakePanelCard(engine, "LoseActionPanel", root, {920, 760}, {0, 120}, "Level Failed");
     lose.popupAction = card;
-    MakeGlyph(engine, "BrokenStar", card, {0.5f, 0.5f}, {240, 240}, {0, 90}, Glyph::Grid,
-              Color::Hex(0xc9b79c));
+    MakeIconImage(engine, "Heart", card, {0.5f, 0.5f}, {240, 240}, {0, 90}, "heart",
+                  Color::Hex(0xc9b79c));
     MakeInkLabel(engine, "Hint", card, {0.5f, 0.5f}, {800, 80}, {0, -80}, "Try the level again!",
                  48);
     lose.btnRestart =

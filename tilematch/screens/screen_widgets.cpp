@@ -1,6 +1,7 @@
 #include "tilematch/screens/screen_widgets.h"
 
 #include "platform/ui/button.h"
+#include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
@@ -21,15 +22,16 @@ UiGlyph* MakeGlyph(platform::Engine& engine, const std::string& name, SceneObjec
     return picture;
 }
 
-platform::UiImage* MakeIconImage(platform::Engine& engine, const std::string& name,
-                                 SceneObject* parent, glm::vec2 anchor, glm::vec2 size,
-                                 glm::vec2 position, const std::string& iconName,
-                                 platform::Color color) {
+platform::UiGraphic* MakeIconImage(platform::Engine& engine, const std::string& name,
+                                   SceneObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                   glm::vec2 position, const std::string& iconName,
+                                   platform::Color color) {
     SceneObject* node = platform::MakeUiNode(engine, name, parent, anchor, size, position);
-    platform::UiImage* image = platform::AddImage(node, color, platform::UiShape::Icon);
-    image->iconName = iconName;
-    image->raycastTarget = false;
-    return image;
+    auto* icon = node->AddBehaviour<platform::UiIcon>();
+    icon->icon = platform::IconNamed(iconName);
+    icon->color = color;
+    icon->outlineWidth = 4.0f;
+    return icon;
 }
 
 platform::UiText* ButtonLabel(platform::Button* button) {

@@ -11,6 +11,7 @@
 
 namespace platform {
 class Button;
+class UiGraphic;
 class UiImage;
 class UiText;
 }  // namespace platform
@@ -23,10 +24,10 @@ UiGlyph* MakeGlyph(platform::Engine& engine, const std::string& name, platform::
                    glm::vec2 anchor, glm::vec2 size, glm::vec2 position, Glyph glyph,
                    platform::Color color);
 // An engine icon ("star", "coin", ...) on a new node.
-platform::UiImage* MakeIconImage(platform::Engine& engine, const std::string& name,
-                                 platform::SceneObject* parent, glm::vec2 anchor, glm::vec2 size,
-                                 glm::vec2 position, const std::string& iconName,
-                                 platform::Color color);
+platform::UiGraphic* MakeIconImage(platform::Engine& engine, const std::string& name,
+                                   platform::SceneObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                   glm::vec2 position, const std::string& iconName,
+                                   platform::Color color);
 // The label a kit button shows.
 [[nodiscard]] platform::UiText* ButtonLabel(platform::Button* button);
 // A round pop button showing a glyph; answers the glyph.

@@ -1,8 +1,22 @@
 # The screens side of Tile Match: the sound service, toasts, the level-end, pause and rate
 # screens, and (later) the loading and menu scenes. Paths are relative to tilematch/.
 set(TILEMATCH_SCREEN_SOURCES
+  menu/level_popup.cpp
+  menu/menu_manager.cpp
+  menu/menu_scene.cpp
+  menu/menu_screens.cpp
+  menu/menu_shop_screens.cpp
+  menu/play_stand_in.cpp
+  menu/reward_items.cpp
+  menu/reward_popup.cpp
+  menu/setting_popup.cpp
+  menu/shop_popup.cpp
+  menu/spin_popup.cpp
+  menu/star_chest.cpp
+  menu/wheel_graphic.cpp
   music_manager.cpp
   notification_popup.cpp
+  register_scenes.cpp
   sound_manager.cpp
   screens/glyph.cpp
   screens/level_end_screens.cpp

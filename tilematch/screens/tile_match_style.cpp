@@ -5,6 +5,7 @@ namespace tilematch {
 const platform::UiStyle& TileMatchUiStyle() {
     static const platform::UiStyle style = [] {
         platform::UiStyle s;
+        s.iconLook = platform::UiIconLook::Parts;
         s.button.cornerFraction = 0.34f;
         s.button.topLighten = 0.12f;
         s.button.bottomDarken = 0.22f;

@@ -6,7 +6,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_text.h"
 #include "tilematch/config.h"
 #include "tilematch/notification_popup.h"
@@ -110,7 +110,7 @@ void WinPopup2::ResetLook() {
 // The won stars light up one after another; the rest show dark.
 void WinPopup2::RevealStars() {
     for (size_t i = 0; i < listStars.size(); ++i) {
-        platform::UiImage* star = listStars[i].get();
+        platform::UiGraphic* star = listStars[i].get();
         if (!star) {
             continue;
         }

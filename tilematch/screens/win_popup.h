@@ -10,7 +10,7 @@
 namespace platform {
 class Button;
 class RectTransform;
-class UiImage;
+class UiGraphic;
 class UiText;
 }  // namespace platform
 
@@ -26,7 +26,7 @@ namespace tilematch {
 class WinPopup2 final : public platform::Behaviour {
   public:
     // --- authored ---
-    std::vector<platform::Ref<platform::UiImage>> listStars;
+    std::vector<platform::Ref<platform::UiGraphic>> listStars;
     platform::Ref<platform::SceneObject> popupReward;
     platform::Ref<platform::RectTransform> sliderHandle;  // the needle riding the slider
     platform::Ref<platform::Button> btnClaim;
