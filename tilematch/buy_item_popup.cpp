@@ -109,18 +109,25 @@ BuyItemPopup* BuildBuyItemPopup(platform::Engine& engine, platform::SceneObject*
     auto* screen = root->AddBehaviour<BuyItemPopup>();
     platform::SceneObject* card = MakePanelCard(engine, "Card", root, {820, 900}, {0, 40}, "Undo");
     screen->popup = card;
-    screen->txtTitle = card->FindInChildren("Title") ? card->FindInChildren("Title")->GetBehaviour<platform::UiText>() : nullptr;
-    platform::SceneObject* disc = platform::MakeUiNode(engine, "IconDisc", card, {0.5f, 0.5f}, {260, 260}, {0, 160});
+    screen->txtTitle = card->FindInChildren("Title")
+                           ? card->FindInChildren("Title")->GetBehaviour<platform::UiText>()
+                           : nullptr;
+    platform::SceneObject* disc =
+        platform::MakeUiNode(engine, "IconDisc", card, {0.5f, 0.5f}, {260, 260}, {0, 160});
     platform::AddImage(disc, tm_colors::kBlue, platform::UiShape::Circle)->outlineWidth = 8;
-    screen->icon = platform::MakeIcon(engine, "Icon", disc, "undo", platform::Color::White(), 0.62f);
-    screen->txtCount = MakeInkLabel(engine, "TxtCount", card, {0.5f, 0.5f}, {300, 90}, {150, 40}, "x1 ", 64);
-    screen->txtDescription = MakeInkLabel(engine, "TxtDescription", card, {0.5f, 0.5f}, {700, 170}, {0, -80}, "", 44);
+    screen->icon =
+        platform::MakeIcon(engine, "Icon", disc, "undo", platform::Color::White(), 0.62f);
+    screen->txtCount =
+        MakeInkLabel(engine, "TxtCount", card, {0.5f, 0.5f}, {300, 90}, {150, 40}, "x1 ", 64);
+    screen->txtDescription =
+        MakeInkLabel(engine, "TxtDescription", card, {0.5f, 0.5f}, {700, 170}, {0, -80}, "", 44);
     platform::MakeButton(
         engine, "BtnBuy", card, {0.5f, 0.0f}, {440, 150}, {0, 80},
         std::to_string(Config::COIN_PRICE_ITEM), "coin", tm_colors::kGreen,
         [screen] { screen->TouchBuyItem(); }, TileMatchUiStyle());
-    platform::MakeButton(engine, "BtnClose", card, {1.0f, 1.0f}, {110, 110}, {-10, -10}, "", "cross",
-                         tm_colors::kRed, [screen] { screen->TouchClose(); }, TileMatchUiStyle().WithCorner(55));
+    platform::MakeButton(
+        engine, "BtnClose", card, {1.0f, 1.0f}, {110, 110}, {-10, -10}, "", "cross",
+        tm_colors::kRed, [screen] { screen->TouchClose(); }, TileMatchUiStyle().WithCorner(55));
     screen->lockGroup = MakeInputBlocker(engine, root);
     return screen;
 }

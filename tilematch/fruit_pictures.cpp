@@ -95,18 +95,32 @@ void Orange(Pen& p) {
     p.Shine(0.36f, 0.4f, 0.14f);
 }
 void Banana(Pen& p) {
-    p.Poly({{0.15f, 0.3f}, {0.22f, 0.55f}, {0.4f, 0.75f}, {0.65f, 0.82f}, {0.88f, 0.72f},
-            {0.86f, 0.66f}, {0.64f, 0.68f}, {0.44f, 0.6f}, {0.3f, 0.45f}, {0.24f, 0.26f}},
+    p.Poly({{0.15f, 0.3f},
+            {0.22f, 0.55f},
+            {0.4f, 0.75f},
+            {0.65f, 0.82f},
+            {0.88f, 0.72f},
+            {0.86f, 0.66f},
+            {0.64f, 0.68f},
+            {0.44f, 0.6f},
+            {0.3f, 0.45f},
+            {0.24f, 0.26f}},
            Color::Hex(0xffd93b));
     p.Line({{0.14f, 0.3f}, {0.22f, 0.22f}}, 0.06f, kStem);
     p.Circle(0.88f, 0.7f, 0.06f, kStem, 0);
 }
 void Grapes(Pen& p) {
     const Color c = Color::Hex(0x8e44c7);
-    const std::array<glm::vec2, 10> g{{{0.35f, 0.35f}, {0.5f, 0.33f}, {0.65f, 0.35f},
-                                        {0.42f, 0.49f}, {0.58f, 0.49f}, {0.28f, 0.48f},
-                                        {0.72f, 0.48f}, {0.5f, 0.63f}, {0.38f, 0.62f},
-                                        {0.5f, 0.77f}}};
+    const std::array<glm::vec2, 10> g{{{0.35f, 0.35f},
+                                       {0.5f, 0.33f},
+                                       {0.65f, 0.35f},
+                                       {0.42f, 0.49f},
+                                       {0.58f, 0.49f},
+                                       {0.28f, 0.48f},
+                                       {0.72f, 0.48f},
+                                       {0.5f, 0.63f},
+                                       {0.38f, 0.62f},
+                                       {0.5f, 0.77f}}};
     p.Line({{0.5f, 0.28f}, {0.52f, 0.12f}}, 0.05f, kStem);
     for (const auto& d : g) {
         p.Circle(d.x, d.y, 0.2f, c);
@@ -115,14 +129,23 @@ void Grapes(Pen& p) {
     p.Leaf(0.52f, 0.2f, 0.24f, 160, kLeaf);
 }
 void Strawberry(Pen& p) {
-    p.Poly({{0.18f, 0.35f}, {0.82f, 0.35f}, {0.78f, 0.55f}, {0.62f, 0.78f}, {0.5f, 0.88f},
-            {0.38f, 0.78f}, {0.22f, 0.55f}},
+    p.Poly({{0.18f, 0.35f},
+            {0.82f, 0.35f},
+            {0.78f, 0.55f},
+            {0.62f, 0.78f},
+            {0.5f, 0.88f},
+            {0.38f, 0.78f},
+            {0.22f, 0.55f}},
            Color::Hex(0xf0323f));
     for (int i = 0; i < 9; ++i) {
         p.Ellipse(0.3f + 0.12f * (i % 4) + (i / 4 % 2) * 0.05f, 0.45f + 0.12f * (i / 4), 0.03f,
                   0.045f, Color::Hex(0xffe28a), 0);
     }
-    p.Poly({{0.25f, 0.32f}, {0.38f, 0.22f}, {0.5f, 0.3f}, {0.62f, 0.22f}, {0.75f, 0.32f},
+    p.Poly({{0.25f, 0.32f},
+            {0.38f, 0.22f},
+            {0.5f, 0.3f},
+            {0.62f, 0.22f},
+            {0.75f, 0.32f},
             {0.5f, 0.4f}},
            kLeaf, 0.02f);
 }
@@ -145,16 +168,32 @@ void Watermelon(Pen& p) {
     }
 }
 void Pear(Pen& p) {
-    p.Poly({{0.5f, 0.2f}, {0.6f, 0.26f}, {0.63f, 0.42f}, {0.76f, 0.6f}, {0.72f, 0.8f},
-            {0.5f, 0.88f}, {0.28f, 0.8f}, {0.24f, 0.6f}, {0.37f, 0.42f}, {0.4f, 0.26f}},
+    p.Poly({{0.5f, 0.2f},
+            {0.6f, 0.26f},
+            {0.63f, 0.42f},
+            {0.76f, 0.6f},
+            {0.72f, 0.8f},
+            {0.5f, 0.88f},
+            {0.28f, 0.8f},
+            {0.24f, 0.6f},
+            {0.37f, 0.42f},
+            {0.4f, 0.26f}},
            Color::Hex(0xb6d93a));
     p.Line({{0.5f, 0.22f}, {0.47f, 0.1f}}, 0.05f, kStem);
     p.Leaf(0.49f, 0.15f, 0.2f, 20, kLeaf);
     p.Shine(0.38f, 0.62f, 0.12f);
 }
 void Lemon(Pen& p) {
-    p.Poly({{0.1f, 0.52f}, {0.2f, 0.38f}, {0.38f, 0.28f}, {0.62f, 0.28f}, {0.8f, 0.38f},
-            {0.9f, 0.52f}, {0.8f, 0.66f}, {0.62f, 0.76f}, {0.38f, 0.76f}, {0.2f, 0.66f}},
+    p.Poly({{0.1f, 0.52f},
+            {0.2f, 0.38f},
+            {0.38f, 0.28f},
+            {0.62f, 0.28f},
+            {0.8f, 0.38f},
+            {0.9f, 0.52f},
+            {0.8f, 0.66f},
+            {0.62f, 0.76f},
+            {0.38f, 0.76f},
+            {0.2f, 0.66f}},
            Color::Hex(0xfff13b));
     p.Shine(0.38f, 0.42f, 0.16f);
 }
@@ -201,23 +240,43 @@ void Blueberry(Pen& p) {
     p.Circle(0.34f, 0.62f, 0.4f, c);
     p.Circle(0.66f, 0.62f, 0.4f, Pen::Darker(c, 0.1f));
     p.Circle(0.5f, 0.36f, 0.4f, Color::Lerp(c, Color::White(), 0.1f));
-    p.Poly({{0.44f, 0.3f}, {0.5f, 0.36f}, {0.56f, 0.3f}, {0.5f, 0.42f}}, Color::Hex(0x1c2f7a),
-           0);
+    p.Poly({{0.44f, 0.3f}, {0.5f, 0.36f}, {0.56f, 0.3f}, {0.5f, 0.42f}}, Color::Hex(0x1c2f7a), 0);
 }
 void Mango(Pen& p) {
-    p.Poly({{0.3f, 0.22f}, {0.55f, 0.18f}, {0.78f, 0.3f}, {0.86f, 0.55f}, {0.75f, 0.8f},
-            {0.5f, 0.88f}, {0.26f, 0.78f}, {0.17f, 0.5f}},
+    p.Poly({{0.3f, 0.22f},
+            {0.55f, 0.18f},
+            {0.78f, 0.3f},
+            {0.86f, 0.55f},
+            {0.75f, 0.8f},
+            {0.5f, 0.88f},
+            {0.26f, 0.78f},
+            {0.17f, 0.5f}},
            Color::Hex(0xff7b22));
-    p.Poly({{0.55f, 0.2f}, {0.78f, 0.3f}, {0.86f, 0.55f}, {0.7f, 0.4f}}, Color::Hex(0xff3d3d),
-           0);
+    p.Poly({{0.55f, 0.2f}, {0.78f, 0.3f}, {0.86f, 0.55f}, {0.7f, 0.4f}}, Color::Hex(0xff3d3d), 0);
     p.Leaf(0.42f, 0.2f, 0.24f, 150, kLeaf);
 }
 void Avocado(Pen& p) {
-    p.Poly({{0.5f, 0.14f}, {0.64f, 0.22f}, {0.7f, 0.45f}, {0.8f, 0.66f}, {0.72f, 0.86f},
-            {0.5f, 0.92f}, {0.28f, 0.86f}, {0.2f, 0.66f}, {0.3f, 0.45f}, {0.36f, 0.22f}},
+    p.Poly({{0.5f, 0.14f},
+            {0.64f, 0.22f},
+            {0.7f, 0.45f},
+            {0.8f, 0.66f},
+            {0.72f, 0.86f},
+            {0.5f, 0.92f},
+            {0.28f, 0.86f},
+            {0.2f, 0.66f},
+            {0.3f, 0.45f},
+            {0.36f, 0.22f}},
            Color::Hex(0x2d6a2f));
-    p.Poly({{0.5f, 0.22f}, {0.6f, 0.3f}, {0.64f, 0.48f}, {0.72f, 0.66f}, {0.66f, 0.8f},
-            {0.5f, 0.85f}, {0.34f, 0.8f}, {0.28f, 0.66f}, {0.36f, 0.48f}, {0.4f, 0.3f}},
+    p.Poly({{0.5f, 0.22f},
+            {0.6f, 0.3f},
+            {0.64f, 0.48f},
+            {0.72f, 0.66f},
+            {0.66f, 0.8f},
+            {0.5f, 0.85f},
+            {0.34f, 0.8f},
+            {0.28f, 0.66f},
+            {0.36f, 0.48f},
+            {0.4f, 0.3f}},
            Color::Hex(0xd4e87a), 0);
     p.Circle(0.5f, 0.66f, 0.28f, Color::Hex(0x8b5a2b));
 }
@@ -247,9 +306,9 @@ void DragonFruit(Pen& p) {
 
 using FruitPainter = void (*)(Pen&);
 constexpr std::array<FruitPainter, 20> kFruits = {
-    Apple, Orange,  Banana,  Grapes, Strawberry, Cherry,    Watermelon,  Pear,  Lemon, Pineapple,
-    Peach, Kiwi,    Plum,    Coconut, Blueberry,  Mango,    Avocado,     Pomegranate, Lime,
-    DragonFruit};
+    Apple,     Orange, Banana,    Grapes,      Strawberry, Cherry,     Watermelon,
+    Pear,      Lemon,  Pineapple, Peach,       Kiwi,       Plum,       Coconut,
+    Blueberry, Mango,  Avocado,   Pomegranate, Lime,       DragonFruit};
 
 }  // namespace
 
@@ -272,7 +331,8 @@ int ItemPictureId(platform::RenderSystem& render, std::string_view resourcePath)
     platform::ImageStore& store = render.images();
     auto& ids = known[&store];
     // A store at a reused address no longer holds them.
-    const platform::ImageStore::Image* first = ids.empty() ? nullptr : store.Find(ids.begin()->second);
+    const platform::ImageStore::Image* first =
+        ids.empty() ? nullptr : store.Find(ids.begin()->second);
     if (!first || first->size.x != kFruitPicturePixels) {
         ids.clear();
         for (int kind = 1; kind <= static_cast<int>(kFruits.size()); ++kind) {

@@ -92,7 +92,7 @@ void GameLevelManager::GenerateItemData() {
 }
 
 void GameLevelManager::FloorGenerateItemTileDatas() {
-    listItemTiles.assign(listItemTileDatas.size(), nullptr);
+    listItemTiles.assign(listItemTileDatas.size(), {});
     for (std::size_t i = 0; i < listItemTileDatas.size(); ++i) {
         SpawnTile(i);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/handle.h"
 #include "platform/scene/single_instance.h"
 #include "tilematch/board/level_template.h"
 #include "tilematch/board/suggest_rule.h"
@@ -35,7 +36,7 @@ class GameLevelManager final : public platform::SingleInstance<GameLevelManager>
 
     // --- runtime ---
     std::vector<ItemTileData> listItemTileDatas;
-    std::vector<ItemTile*> listItemTiles;  // by indexShowTile
+    std::vector<platform::Ref<ItemTile>> listItemTiles;  // by indexShowTile; empty once gone
     std::vector<ItemTileSlot*> listItemSlots;
     std::vector<ItemTileSlot*> listCheckUndo_ItemTileSlots;
     std::vector<ItemTile*> listShuffle_ItemTiles;

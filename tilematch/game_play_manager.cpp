@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/ui/button.h"
@@ -14,6 +16,7 @@
 #include "tilematch/game_level_manager.h"
 #include "tilematch/level_board.h"
 #include "tilematch/music_manager.h"
+#include "tilematch/play_scene.h"
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/sound_manager.h"
 #include "tilematch/star_group.h"
@@ -57,6 +60,7 @@ void GamePlayManager::OnStart() {
         }
     });
     ChooseLevel();
+    FitCamera();
     if (txtLevel) {
         txtLevel->text = "Level: " + std::to_string(level);
     }
@@ -94,11 +98,34 @@ void GamePlayManager::LoadLevelGame() {
         return;
     }
     levelGame = BuildLevelBoard(engine(), boardRoot, *read.level, level);
-    levelGame->InitSlotPosition(slotBGPosition);
+    PlaceSlotBar();
     if (starGroup) {
         starGroup->level = level;
         starGroup->InitStarGroup(levelGame->configLevelGame);
     }
+    // Again after the interface's first layout pass.
+    Invoke("PlaceSlotBar", 0.02f, [this] { PlaceSlotBar(); });
+}
+
+void GamePlayManager::PlaceSlotBar() {
+    const platform::Camera* camera = platform::Camera::main();
+    if (!levelGame || !slotBGTranform || !camera) {
+        return;
+    }
+    const glm::vec2 screen = slotBGTranform->frame().Box().center;
+    levelGame->InitSlotPosition(camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f}));
+}
+
+// Screens narrower than 9:16 widen the view so that the widest board and the bar still fit.
+void GamePlayManager::FitCamera() {
+    platform::Camera* camera = platform::Camera::main();
+    const int width = platform::Screen::width();
+    const int height = platform::Screen::height();
+    if (!camera || width <= 0 || height <= 0) {
+        return;
+    }
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    camera->orthographicSize = std::max(kBoardCameraSize, kBoardViewWidth / 2.0f / aspect);
 }
 
 void GamePlayManager::ShowLoadFailure(const std::string& problem) {

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Button;
+class RectTransform;
 class UiText;
 }  // namespace platform
 
@@ -45,7 +46,7 @@ class GamePlayManager final : public platform::SingleInstance<GamePlayManager> {
     // --- editor-set ---
     int level = 1;
     bool isTest = false;
-    glm::vec3 slotBGPosition{0.0f, -5.6f, 0.0f};
+    platform::RectTransform* slotBGTranform = nullptr;  // where the bar sits on screen
     platform::SceneObject* boardRoot = nullptr;
     platform::SceneObject* bg = nullptr;
     StarGroup* starGroup = nullptr;
@@ -105,6 +106,8 @@ class GamePlayManager final : public platform::SingleInstance<GamePlayManager> {
     void OnStart() override;
     void OnUpdate() override;
     void ChooseLevel();
+    void FitCamera();
+    void PlaceSlotBar();
     void SetUpHud();
     void RevealHud();
     void ShowLoadFailure(const std::string& problem);

@@ -41,12 +41,6 @@ glm::vec3 EntryOffset(START_MOVE_TYPE type) {
 
 }  // namespace
 
-void ItemTile::OnStart() {
-    if (itemTileState == ITEMTILE_STATE::START) {
-        SetTouch_Avaiable(true);
-    }
-}
-
 void ItemTile::InitTile(int indexShow, int indexOnMap_, int floorIndex_, TileCell posTile_,
                         int itemType_) {
     indexShowTile = indexShow;
@@ -65,9 +59,9 @@ void ItemTile::LoadPicture() {
         return;
     }
     auto* render = engine().FindSystem<platform::RenderSystem>();
-    icon->imageId = render ? ItemPictureId(*render, ItemPicturePath(ThemeName(Config::currTheme),
-                                                                    itemType))
-                           : -1;
+    icon->imageId =
+        render ? ItemPictureId(*render, ItemPicturePath(ThemeName(Config::currTheme), itemType))
+               : -1;
 }
 
 glm::vec3 ItemTile::RestingPosition() const {
@@ -78,9 +72,9 @@ glm::vec3 ItemTile::RestingPosition() const {
 void ItemTile::ShowTile() {
     itemTileState = ITEMTILE_STATE::START_TO_FLOOR;
     const auto& types = Config::listStartMoveType;
-    const START_MOVE_TYPE entry =
-        types.empty() ? START_MOVE_TYPE::TOP
-                      : types[static_cast<std::size_t>(floorIndex) % types.size()];
+    const START_MOVE_TYPE entry = types.empty()
+                                      ? START_MOVE_TYPE::TOP
+                                      : types[static_cast<std::size_t>(floorIndex) % types.size()];
     object().setLocalPosition(RestingPosition() + EntryOffset(entry));
     Tween::LocalMove(gameObject(), RestingPosition(), 1.0f)
         .SetEase(Ease::InBack)
@@ -99,8 +93,8 @@ void ItemTile::SetLayer(const std::string& layer, int order) {
         r->sortingLayerName = layer;
         r->sortingOrder = order;
     }
-    for (platform::Renderer* r : {static_cast<platform::Renderer*>(icon),
-                                  static_cast<platform::Renderer*>(shadow)}) {
+    for (platform::Renderer* r :
+         {static_cast<platform::Renderer*>(icon), static_cast<platform::Renderer*>(shadow)}) {
         if (r) {
             r->sortingLayerName = layer;
             r->sortingOrder = order;
@@ -212,8 +206,9 @@ void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
     Tween::Kill(objGroup);
     auto sequence = Tween::Sequence();
     sequence.Insert(0.0f, Tween::LocalRotate(objGroup, {0, 0, RandomTilt()}, 0.1f));
-    sequence.Insert(0.0f, Tween::PunchScale(objGroup, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f)
-                              .SetEase(Ease::InQuad));
+    sequence.Insert(
+        0.0f,
+        Tween::PunchScale(objGroup, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).SetEase(Ease::InQuad));
     sequence.Insert(0.2f, Tween::Scale(objGroup, 0.0f, 0.1f).SetEase(Ease::OutQuad));
     sequence.SetTarget(gameObject()).OnComplete(std::move(callback));
 }

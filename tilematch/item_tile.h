@@ -75,7 +75,6 @@ class ItemTile final : public platform::Behaviour {
   private:
     void LoadPicture();
     void LeaveFloor();
-    void OnStart() override;
 
     std::string layer_;
     bool hovered_ = false;

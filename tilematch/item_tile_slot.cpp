@@ -25,9 +25,10 @@ void ItemTileSlot::ResetPosSlot(int indexSlot) {
         itemTile->SetLayer(itemTile->isTileTutorial ? "TutMove" : "Move", 10 * indexSlot);
     }
     moveResetPosSlot_Sequence.Kill();
-    moveResetPosSlot_Sequence = platform::Tween::LocalMove(gameObject(), SlotPosition(indexSlot), 0.2f)
-                                    .SetEase(platform::Ease::OutQuad)
-                                    .SetDelay(0.1f);
+    moveResetPosSlot_Sequence =
+        platform::Tween::LocalMove(gameObject(), SlotPosition(indexSlot), 0.2f)
+            .SetEase(platform::Ease::OutQuad)
+            .SetDelay(0.1f);
 }
 
 }  // namespace tilematch

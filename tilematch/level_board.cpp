@@ -27,7 +27,8 @@ void BuildSlotBar(platform::Engine& engine, platform::SceneObject* root, GameLev
     };
     const float width = 7.0f * ItemTile::TILE_SIZE + 0.5f;
     add({width, 1.9f}, {0.05f, -0.5f}, Color(0, 0, 0, 0.25f), Color(0, 0, 0, 0.25f), 0.5f);
-    auto* tray = add({width, 1.8f}, {0.0f, -0.35f}, Color::Hex(0xa8663a), Color::Hex(0x7a4424), 0.45f);
+    auto* tray =
+        add({width, 1.8f}, {0.0f, -0.35f}, Color::Hex(0xa8663a), Color::Hex(0x7a4424), 0.45f);
     tray->outlineWidth = 0.07f;
     tray->outlineColor = Color::Hex(0x5a2f17);
     for (int i = 0; i < 7; ++i) {
@@ -42,7 +43,8 @@ void BuildSlotBar(platform::Engine& engine, platform::SceneObject* root, GameLev
 
 GameLevelManager* BuildLevelBoard(platform::Engine& engine, platform::SceneObject* parent,
                                   const LevelTemplate& level, int levelNumber) {
-    platform::SceneObject* root = engine.CreateObject("Level" + std::to_string(levelNumber), parent);
+    platform::SceneObject* root =
+        engine.CreateObject("Level" + std::to_string(levelNumber), parent);
     auto* board = root->AddBehaviour<GameLevelManager>();
     board->levelTemplate = level;
     board->configLevelGame = level.configLevelGame;

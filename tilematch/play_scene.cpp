@@ -19,6 +19,7 @@
 #include "tilematch/game_play_manager.h"
 #include "tilematch/notification_popup.h"
 #include "tilematch/screens/popup_parts.h"
+#include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
 #include "tilematch/star_group.h"
 #include "tilematch/tile_template.h"
@@ -32,7 +33,8 @@ using platform::Color;
 using platform::SceneObject;
 
 void DefineSortingLayers(platform::Engine& engine) {
-    std::vector<std::string> layers = {"Background", std::string(platform::SortingLayers::kDefault)};
+    std::vector<std::string> layers = {"Background",
+                                       std::string(platform::SortingLayers::kDefault)};
     for (int f = 1; f <= kMaxFloors; ++f) {
         layers.push_back("Floor" + std::to_string(f));
     }
@@ -66,23 +68,27 @@ SceneObject* BuildTutorialDim(platform::Engine& engine) {
 }
 
 void BuildTopBar(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
-    SceneObject* bar = platform::MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {1080, 200}, {0, -30});
+    SceneObject* bar =
+        platform::MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {1080, 200}, {0, -30});
     game.topBar = bar;
-    game.txtCoin = platform::MakeCounterPill(engine, "CoinGroup", bar, {0.0f, 0.5f}, {185, 0}, "coin",
-                                             tm_colors::kGold, TileMatchUiStyle());
+    game.txtCoin = platform::MakeCounterPill(engine, "CoinGroup", bar, {0.0f, 0.5f}, {40, 0},
+                                             "coin", tm_colors::kGold, TileMatchUiStyle());
     auto* label = platform::MakeCard(engine, "LevelCard", bar, {0.5f, 0.5f}, {330, 110}, {0, 0},
                                      Color(0.05f, 0.08f, 0.22f, 0.45f), 55);
     label->raycastTarget = false;
     game.txtLevel = platform::MakeFillLabel(engine, "TxtLevel", &label->object(), "Level: 1", 58);
-    game.btnPause = platform::MakeButton(engine, "BtnPause", bar, {1.0f, 0.5f}, {130, 130}, {-95, 0}, "",
-                                         "pause", tm_colors::kOrange, {}, TileMatchUiStyle().WithCorner(65));
+    game.btnPause =
+        platform::MakeButton(engine, "BtnPause", bar, {1.0f, 0.5f}, {130, 130}, {-95, 0}, "",
+                             "pause", tm_colors::kOrange, {}, TileMatchUiStyle().WithCorner(65));
 }
 
 StarGroup* BuildStarMeter(platform::Engine& engine, SceneObject* canvas) {
-    SceneObject* node = platform::MakeUiNode(engine, "StarGroup", canvas, {0.5f, 1.0f}, {620, 80}, {0, -255});
+    SceneObject* node =
+        platform::MakeUiNode(engine, "StarGroup", canvas, {0.5f, 1.0f}, {620, 80}, {0, -255});
     auto* stars = node->AddBehaviour<StarGroup>();
-    auto* track = platform::MakeCard(engine, "Track", node, {0.5f, 0.5f}, {StarGroup::kBarWidth + 20, 44},
-                                     {0, 0}, Color(0.05f, 0.08f, 0.22f, 0.55f), 22);
+    auto* track =
+        platform::MakeCard(engine, "Track", node, {0.5f, 0.5f}, {StarGroup::kBarWidth + 20, 44},
+                           {0, 0}, Color(0.05f, 0.08f, 0.22f, 0.55f), 22);
     track->raycastTarget = false;
     auto* fill = platform::MakeCard(engine, "Fill", &track->object(), {0.5f, 0.5f},
                                     {StarGroup::kBarWidth, 28}, {0, 0}, tm_colors::kGreen, 14);
@@ -90,13 +96,9 @@ StarGroup* BuildStarMeter(platform::Engine& engine, SceneObject* canvas) {
     fill->raycastTarget = false;
     stars->imgProgress = fill;
     for (int i = 0; i < 3; ++i) {
-        SceneObject* holder = platform::MakeUiNode(engine, "Star" + std::to_string(i + 1), node,
-                                                   {0.5f, 0.5f}, {84, 84}, {0, 0});
-        auto* star = holder->AddBehaviour<platform::UiImage>();
-        star->shape = platform::UiShape::Icon;
-        star->iconName = "star";
-        star->raycastTarget = false;
-        stars->listStars.push_back(star);
+        stars->listStars.push_back(MakeIconImage(engine, "Star" + std::to_string(i + 1), node,
+                                                 {0.5f, 0.5f}, {84, 84}, {0, 0}, "star",
+                                                 stars->spriteStar_Normal));
     }
     return stars;
 }
@@ -108,13 +110,13 @@ ItemHelpButton BuildItemButton(platform::Engine& engine, SceneObject* footer, in
     item.unlockLevel = unlockLevel;
     item.siblingIndex = index + 1;
     const float x = (static_cast<float>(index) - 1.0f) * 300.0f;
-    item.button = MakePopButton(engine, std::string("Btn") + iconName, footer, {0.5f, 0.5f}, {200, 200},
-                                {x, 0}, "", "", color, {});
+    item.button = MakePopButton(engine, std::string("Btn") + iconName, footer, {0.5f, 0.5f},
+                                {200, 200}, {x, 0}, "", "", color, {});
     SceneObject* face = &item.button->object();
     auto* icon = platform::MakeIcon(engine, "Icon", face, iconName, Color::White(), 0.62f, {0, 0},
                                     TileMatchUiStyle());
-    auto* lockIcon = platform::MakeIcon(engine, "Lock", face, "lock", Color(1, 1, 1, 0.9f), 0.55f, {0, 0},
-                                        TileMatchUiStyle());
+    auto* lockIcon = platform::MakeIcon(engine, "Lock", face, "lock", Color(1, 1, 1, 0.9f), 0.55f,
+                                        {0, 0}, TileMatchUiStyle());
     auto* lock = face->AddBehaviour<ButtonItemLockManager>();
     lock->iconObj = &icon->object();
     lock->lockObj = &lockIcon->object();
@@ -137,33 +139,38 @@ ItemHelpButton BuildItemButton(platform::Engine& engine, SceneObject* footer, in
 }
 
 // A tutorial overlay of one help item: a dim over the screen with a line of help.
-SceneObject* BuildItemTutorial(platform::Engine& engine, SceneObject* footer, const std::string& text) {
+SceneObject* BuildItemTutorial(platform::Engine& engine, SceneObject* footer,
+                               const std::string& text) {
     SceneObject* dim = platform::MakeUiNode(engine, "Tut" + text.substr(0, 4), footer, {0.5f, 0.5f},
                                             {3000, 5000}, {0, 0});
     platform::AddImage(dim, Color(0.02f, 0.04f, 0.12f, 0.62f), platform::UiShape::Rect);
-    platform::MakeLabel(engine, "Text", dim, {0.5f, 0.5f}, {900, 200}, {0, 420}, text, 58, Color::White());
+    platform::MakeLabel(engine, "Text", dim, {0.5f, 0.5f}, {900, 200}, {0, 420}, text, 58,
+                        Color::White());
     dim->SetActive(false);
     return dim;
 }
 
 void BuildFooter(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
-    SceneObject* footer = platform::MakeUiNode(engine, "Footer", canvas, {0.5f, 0.0f}, {1080, 260}, {0, 130});
+    SceneObject* footer =
+        platform::MakeUiNode(engine, "Footer", canvas, {0.5f, 0.0f}, {1080, 260}, {0, 20});
     game.bgFooter = footer;
     struct Spec {
         const char* icon;
         Color color;
         const char* tutorial;
     };
-    const Spec specs[] = {{"undo", tm_colors::kBlue, "Undo takes the last tile back to the board!"},
-                          {"bulb", tm_colors::kPurple, "Suggest sends a matching group for you!"},
-                          {"shuffle", tm_colors::kOrange, "Shuffle mixes every tile on the board!"}};
+    const Spec specs[] = {
+        {"undo", tm_colors::kBlue, "Undo takes the last tile back to the board!"},
+        {"bulb", tm_colors::kPurple, "Suggest sends a matching group for you!"},
+        {"shuffle", tm_colors::kOrange, "Shuffle mixes every tile on the board!"}};
     std::array<SceneObject*, 3> tutorials{};
     tutorials[0] = nullptr;
     for (int i = 0; i < 3; ++i) {
         if (i == 0) {
             // The overlays sit first among the footer's children, below the buttons.
             for (int k = 0; k < 3; ++k) {
-                tutorials[static_cast<std::size_t>(k)] = BuildItemTutorial(engine, footer, specs[k].tutorial);
+                tutorials[static_cast<std::size_t>(k)] =
+                    BuildItemTutorial(engine, footer, specs[k].tutorial);
             }
         }
         game.items[static_cast<std::size_t>(i)] =
@@ -174,7 +181,8 @@ void BuildFooter(platform::Engine& engine, SceneObject* canvas, GamePlayManager&
 }
 
 SceneObject* BuildIdleHand(platform::Engine& engine, SceneObject* canvas) {
-    SceneObject* hand = platform::MakeUiNode(engine, "HandGuide2", canvas, {0.5f, 0.5f}, {150, 150}, {0, 0});
+    SceneObject* hand =
+        platform::MakeUiNode(engine, "HandGuide2", canvas, {0.5f, 0.5f}, {150, 150}, {0, 0});
     auto* image = hand->AddBehaviour<platform::UiImage>();
     image->shape = platform::UiShape::Icon;
     image->iconName = "play";
@@ -188,10 +196,13 @@ SceneObject* BuildIdleHand(platform::Engine& engine, SceneObject* canvas) {
 void BuildMessagePanel(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
     SceneObject* root = MakeScreenRoot(engine, "MessagePanel", canvas);
     SceneObject* card = platform::MakeCard(engine, "Card", root, {0.5f, 0.5f}, {880, 620}, {0, 0},
-                                           tm_colors::kCardTop, 60)->gameObject();
-    game.txtMessage = MakeInkLabel(engine, "TxtMessage", card, {0.5f, 1.0f}, {800, 300}, {0, -60}, "", 50);
-    platform::MakeButton(engine, "BtnMessageHome", card, {0.5f, 0.0f}, {440, 150}, {0, 70}, "Home", "home",
-                         tm_colors::kBlue, [&engine] { engine.LoadScene(kSceneMenu); }, TileMatchUiStyle());
+                                           tm_colors::kCardTop, 60)
+                            ->gameObject();
+    game.txtMessage =
+        MakeInkLabel(engine, "TxtMessage", card, {0.5f, 1.0f}, {800, 300}, {0, -60}, "", 50);
+    platform::MakeButton(
+        engine, "BtnMessageHome", card, {0.5f, 0.0f}, {440, 150}, {0, 70}, "Home", "home",
+        tm_colors::kBlue, [&engine] { engine.LoadScene(kSceneMenu); }, TileMatchUiStyle());
     game.messagePanel = root;
 }
 
@@ -225,6 +236,10 @@ void BuildHud(platform::Engine& engine, GamePlayManager& game) {
     BuildTopBar(engine, canvas, game);
     game.starGroup = BuildStarMeter(engine, canvas);
     BuildFooter(engine, canvas, game);
+    // The bar rests just above the footer's buttons.
+    game.slotBGTranform =
+        platform::MakeUiNode(engine, "SlotBGAnchor", canvas, {0.5f, 0.0f}, {1000, 10}, {0, 417})
+            ->GetBehaviour<platform::RectTransform>();
     game.handGuild = BuildIdleHand(engine, canvas);
     game.lockGroup = MakeInputBlocker(engine, canvas);
     BuildMessagePanel(engine, canvas, game);
@@ -243,13 +258,12 @@ void BuildPlayScene(platform::Engine& engine) {
     const float halfHeight = kBoardCameraSize;
     SceneObject* background = BuildBackground(engine, halfHeight * 0.75f, halfHeight);
     SceneObject* boardRoot = engine.CreateObject("Board");
-    boardRoot->setPosition({0.0f, 1.0f, 0.0f});
+    boardRoot->setPosition({0.0f, 1.1f, 0.0f});
     SceneObject* controller = engine.CreateObject("GamePlayManager");
     auto* game = controller->AddBehaviour<GamePlayManager>();
     controller->AddBehaviour<TileTouchInput>();
     game->boardRoot = boardRoot;
     game->bg = background;
-    game->slotBGPosition = {0.0f, -5.4f, 0.0f};
     game->tut1Obj = BuildTutorialDim(engine);
     BuildHud(engine, *game);
 }

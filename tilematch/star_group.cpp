@@ -8,6 +8,7 @@
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_image.h"
 #include "tilematch/config.h"
 
@@ -70,16 +71,18 @@ void StarGroup::LoseStar() {
     if (currStar < 0 || static_cast<std::size_t>(currStar) >= listStars.size()) {
         return;
     }
-    platform::UiImage* star = listStars[static_cast<std::size_t>(currStar)];
+    platform::UiGraphic* star = listStars[static_cast<std::size_t>(currStar)];
     platform::SceneObject* icon = star->gameObject();
     const platform::Color dark = spriteStar_Dark;
     auto sequence = platform::Tween::Sequence();
-    sequence.Insert(0.0f, platform::Tween::Scale(icon, 0.0f, 0.1f).SetEase(platform::Ease::OutQuad));
+    sequence.Insert(0.0f,
+                    platform::Tween::Scale(icon, 0.0f, 0.1f).SetEase(platform::Ease::OutQuad));
     sequence.Insert(0.0f, platform::Tween::LocalRotate(
                               icon, {0, 0, platform::Random::Range(90.0f, 180.0f)}, 0.1f));
     sequence.InsertCallback(0.1f, [star, dark] { star->color = dark; });
-    sequence.Insert(0.15f, platform::Tween::LocalRotate(icon, {0, 0, 0}, 0.2f)
-                               .SetEase(platform::Ease::OutBounce));
+    sequence.Insert(
+        0.15f,
+        platform::Tween::LocalRotate(icon, {0, 0, 0}, 0.2f).SetEase(platform::Ease::OutBounce));
     sequence.Insert(0.15f,
                     platform::Tween::Scale(icon, 1.0f, 0.2f).SetEase(platform::Ease::OutBounce));
     sequence.SetTarget(icon);

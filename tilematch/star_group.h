@@ -7,8 +7,9 @@
 #include "tilematch/board/level_template.h"
 
 namespace platform {
+class UiGraphic;
 class UiImage;
-}
+}  // namespace platform
 
 namespace tilematch {
 
@@ -21,7 +22,7 @@ class StarGroup final : public platform::Behaviour {
     // Width of the fill bar in canvas units: star i sits at threshold / 100 × width − width / 2.
     static constexpr float kBarWidth = 573.0f;
 
-    std::vector<platform::UiImage*> listStars;
+    std::vector<platform::UiGraphic*> listStars;
     platform::UiImage* imgProgress = nullptr;
     platform::Color spriteStar_Normal = platform::Color::Hex(0xffc832);
     platform::Color spriteStar_Dark = platform::Color::Hex(0x7d6f86);

@@ -48,9 +48,12 @@ ItemTile* BuildItemTile(platform::Engine& engine, platform::SceneObject* floor,
     platform::SceneObject* group = engine.CreateObject("Group", root);
     tile->objGroup = group;
     // Drop shadow, the tile's edge (its thickness) and the face, back to front.
-    tile->bg.push_back(AddRoundRect(group, {kFace, kFace}, {0.05f, -0.13f}, Color(0.1f, 0.12f, 0.2f, 0.35f), 0.2f));
-    tile->bg.push_back(AddRoundRect(group, {kFace, kFace}, {0.0f, -0.08f}, Color::Hex(0xd9b77c), 0.2f));
-    SpriteRenderer* face = AddRoundRect(group, {kFace, kFace}, {0.0f, 0.0f}, Color::Hex(0xfff7e3), 0.2f);
+    tile->bg.push_back(AddRoundRect(group, {kFace, kFace}, {0.05f, -0.13f},
+                                    Color(0.1f, 0.12f, 0.2f, 0.35f), 0.2f));
+    tile->bg.push_back(
+        AddRoundRect(group, {kFace, kFace}, {0.0f, -0.08f}, Color::Hex(0xd9b77c), 0.2f));
+    SpriteRenderer* face =
+        AddRoundRect(group, {kFace, kFace}, {0.0f, 0.0f}, Color::Hex(0xfff7e3), 0.2f);
     face->bottomColor = Color::Hex(0xf6e2b8);
     face->outlineWidth = 0.04f;
     face->outlineColor = Color::Hex(0xe6c48a);
@@ -63,8 +66,8 @@ ItemTile* BuildItemTile(platform::Engine& engine, platform::SceneObject* floor,
                                 Color(0.08f, 0.1f, 0.2f, 0.55f), 0.2f);
     shadowObject->SetActive(false);
 
+    // Touchable from the start; covering switches it off once the checkers are on.
     tile->touchCollider2D = root->AddBehaviour<platform::BoxCollider2D>(glm::vec2(1.1f, 1.1f));
-    tile->touchCollider2D->setEnabled(false);
 
     platform::SceneObject* checkObject = engine.CreateObject("Check", root);
     checkObject->setTag(ItemTileCheckCollision::kTag);

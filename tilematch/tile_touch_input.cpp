@@ -15,7 +15,8 @@ namespace tilematch {
 
 ItemTile* TileTouchInput::TileAt(glm::vec2 screen) {
     platform::Engine& engine = platform::Engine::Current();
-    if (auto* ui = engine.FindSystem<platform::UiSystem>(); ui && ui->IsPointerOverControl(screen)) {
+    if (auto* ui = engine.FindSystem<platform::UiSystem>();
+        ui && ui->IsPointerOverControl(screen)) {
         return nullptr;
     }
     const platform::Camera* camera = platform::Camera::main();
@@ -23,9 +24,16 @@ ItemTile* TileTouchInput::TileAt(glm::vec2 screen) {
         return nullptr;
     }
     const glm::vec3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f});
-    platform::Collider2D* hit =
-        platform::Physics2D::OverlapPoint({world.x, world.y}, 1u << kTileTouchLayer);
-    return hit ? hit->object().GetBehaviour<ItemTile>() : nullptr;
+    // Touch areas of neighbours on different floors may overlap at their rims: the highest wins.
+    ItemTile* best = nullptr;
+    for (platform::Collider2D* hit :
+         platform::Physics2D::OverlapPointAll({world.x, world.y}, 1u << kTileTouchLayer)) {
+        ItemTile* tile = hit->object().GetBehaviour<ItemTile>();
+        if (tile && (!best || tile->floorIndex > best->floorIndex)) {
+            best = tile;
+        }
+    }
+    return best;
 }
 
 bool TileTouchInput::CanReact(const ItemTile& tile) {

@@ -33,7 +33,8 @@ namespace tilematch::testing {
 // store and the shipped templates; tiles and buttons are tapped through the input system.
 class PlayDriver {
   public:
-    explicit PlayDriver(const std::string& name, std::unique_ptr<platform::RenderSystem> render = {}) {
+    explicit PlayDriver(const std::string& name,
+                        std::unique_ptr<platform::RenderSystem> render = {}) {
         folder_ = std::filesystem::temp_directory_path() /
                   ("tm_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(folder_);
@@ -85,7 +86,14 @@ class PlayDriver {
         const glm::vec3 s = platform::Camera::main()->WorldToScreenPoint(tile.object().position());
         return {s.x, s.y};
     }
-    void TapTile(int index) { TapScreen(ScreenOf(*Board()->listItemTiles[static_cast<std::size_t>(index)])); }
+    // Taps the tile of a position; false when that tile is gone.
+    bool TapTile(int index) {
+        ItemTile* tile = Board()->listItemTiles[static_cast<std::size_t>(index)].get();
+        if (tile) {
+            TapScreen(ScreenOf(*tile));
+        }
+        return tile != nullptr;
+    }
     // Taps an interface object by name (its rectangle's centre).
     bool TapNamed(const std::string& name) {
         platform::SceneObject* o = engine.Find(name);
@@ -109,19 +117,19 @@ class PlayDriver {
             kinds.push_back(data.itemType);
             floors.push_back(data.floorIndex);
         }
-        return BoardPlay(kinds, floors, CoveringTiles(board.levelTemplate, board.listItemTileDatas));
+        return BoardPlay(kinds, floors,
+                         CoveringTiles(board.levelTemplate, board.listItemTileDatas));
     }
 
-    // Plays the level to its end by taps chosen by the strategy; answers the model's outcome.
-    BoardPlay::Outcome PlayWithStrategy(double secondsBetweenTaps = 0.45) {
-        BoardPlay model = ModelOfBoard();
+    // Plays on to the end by taps chosen by the strategy, keeping `model` in step; answers the
+    // model's outcome.
+    BoardPlay::Outcome PlayWithStrategy(BoardPlay& model, double secondsBetweenTaps = 0.45) {
         PlayStrategy strategy;
         while (model.outcome() == BoardPlay::Outcome::Playing) {
             const int tap = strategy.ChooseTap(model);
-            if (tap < 0) {
+            if (tap < 0 || !TapTile(tap)) {
                 break;
             }
-            TapTile(tap);
             model.Tap(tap);
             Seconds(secondsBetweenTaps);
         }

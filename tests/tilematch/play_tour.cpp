@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         driver.Seconds(0.45);
     }
     shot("tm_bar");
-    const auto outcome = driver.PlayWithStrategy();
+    const auto outcome = driver.PlayWithStrategy(model);
     std::printf("outcome %d\n", static_cast<int>(outcome));
     driver.Seconds(1.5);
     shot("tm_end");
