@@ -224,6 +224,7 @@ TEST(PlaySceneTest, AFingerOverATileLiftsItUntilItLeaves) {
     PlayDriver driver("hover");
     driver.StartLevel(6);
     ItemTile* tile = driver.Touchable().front();
+    EXPECT_EQ(tile->sortingOrder(), tile->posTile.x - 20 * tile->posTile.y + 400);
     driver.input->QueuePointerDown(driver.ScreenOf(*tile));
     driver.Seconds(0.2);
     EXPECT_EQ(tile->sortingLayer(), "Hover");
