@@ -345,7 +345,7 @@ void GamePlayManager::PointHandAt(const platform::Button* button) {
     handGuild->SetParent(holder, false);
     handGuild->SetActive(true);
     if (auto* hand = handGuild->GetBehaviour<platform::RectTransform>()) {
-        hand->anchoredPosition = {60.0f, -70.0f};
+        hand->anchoredPosition = {30.0f, -60.0f};  // the fingertip on the button
     }
 }
 

@@ -94,6 +94,13 @@ int main(int argc, char** argv) {
         Shot(driver, out, "tm_board");
         PlayToWin(driver, out);
     }
+    // The first-level tutorial, the suggest tutorial of level 3 and the idle hand of level 5.
+    for (const int tutorial : {1, 3, 5}) {
+        PlayDriver driver("tour_tut", RenderWithDisplay());
+        driver.StartLevel(tutorial);
+        driver.Seconds(tutorial == 5 ? 10.5 : 0.5);
+        Shot(driver, out, "tm_help_" + std::to_string(tutorial));
+    }
     PlayDriver driver("tour_lose", RenderWithDisplay());
     driver.StartLevel(std::min(level + 30, tilematch::kLevelCount));
     PlayToLose(driver, out);
