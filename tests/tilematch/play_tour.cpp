@@ -45,6 +45,8 @@ void PlayToWin(PlayDriver& driver, const std::filesystem::path& out) {
         if (makesTriple && !tripleShown && model.RemainingOnBoard() < model.TileCount() - 6) {
             driver.Seconds(0.2);
             Shot(driver, out, "tm_triple");
+            driver.Seconds(0.2);
+            Shot(driver, out, "tm_triple_vanish");
             tripleShown = true;
         }
         driver.Seconds(0.45);
