@@ -17,30 +17,59 @@ void PixelQueue::QueueOpen(const SDL_Rect& clip) {
     }
 }
 
+void PixelQueue::QueueOpenShapes(const SDL_Rect& clip) {
+    if (openShapesEmpty()) {
+        return;
+    }
+    Work w{clip, kShapes, nullptr, 0, 0, {}};
+    w.shapesBegin = openShapes_;
+    w.shapesEnd = shapes_.size();
+    work_.push_back(w);
+    openShapes_ = shapes_.size();
+}
+
 void PixelQueue::QueueBlit(const SDL_Rect& clip, const SDL_Surface& source, int x, int y,
                            SDL_Color tint) {
     work_.push_back({clip, kBlit, &source, x, y, tint});
 }
 
-void PixelQueue::Run(SDL_Surface& surface, TriangleFiller fill, BandWorkers* bands) {
+size_t PixelQueue::Run(SDL_Surface& surface, TriangleFiller fill, BandWorkers* bands,
+                       const Before& before) {
     if (work_.empty()) {
-        return;
+        return 0;
     }
     if (!bands || bands->bands() == 1) {
+        if (before) {
+            before(0, 1);
+        }
         for (const Work& w : work_) {
             if (w.batch == kBlit) {
                 BlitTinted(surface, w.clip, *w.source, w.x, w.y, w.tint);
+            } else if (w.batch == kShapes) {
+                for (size_t k = w.shapesBegin; k < w.shapesEnd; ++k) {
+                    fill(surface, w.clip, shapes_[k]->triangles);
+                }
             } else {
                 fill(surface, w.clip, batches_[w.batch]);
             }
         }
     } else {
-        RunInBands(surface, *bands);
+        RunInBands(surface, *bands, before);
     }
+    const size_t triangles = ShapeTriangles();
     Clear();
+    return triangles;
 }
 
-void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands) {
+size_t PixelQueue::ShapeTriangles() const {
+    size_t triangles = 0;
+    for (const TriangleShape* shape : shapes_) {
+        triangles += shape->triangles.triangleCount();
+    }
+    return triangles;
+}
+
+void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands, const Before& before) {
     const int count = bands.bands();
     if (run_ == edges_.size()) {
         edges_.emplace_back();
@@ -54,6 +83,9 @@ void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands) {
     }
     double seconds[BandWorkers::kMaxBands] = {};
     bands.Run([&](int band) {
+        if (before) {
+            before(band, count);
+        }
         const auto start = std::chrono::steady_clock::now();
         const auto at = static_cast<size_t>(band);
         RunRows(surface, edges[at], edges[at + 1]);
@@ -100,6 +132,12 @@ void BalanceBandEdges(std::vector<int>& edges, const double* seconds) {
 
 void PixelQueue::RunRows(SDL_Surface& surface, int rowBegin, int rowEnd) const {
     for (const Work& w : work_) {
+        if (w.batch == kShapes) {
+            for (size_t k = w.shapesBegin; k < w.shapesEnd; ++k) {
+                FillShapeRows(surface, w.clip, *shapes_[k], rowBegin, rowEnd);
+            }
+            continue;
+        }
         if (w.batch != kBlit) {
             FillTriangleRows(surface, w.clip, batches_[w.batch], rowBegin, rowEnd);
             continue;
@@ -120,6 +158,8 @@ void PixelQueue::Clear() {
     }
     openBatch_ = 0;
     work_.clear();
+    shapes_.clear();
+    openShapes_ = 0;
 }
 
 }  // namespace platform

@@ -34,6 +34,7 @@ Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFil
 Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, BandWorkers* bands)
     : Rasterizer(renderer, surface, FillTriangles) {
     bands_ = bands;
+    shapesInPlace_ = surface_ != nullptr;
 }
 
 void Rasterizer::Clear(const Color& color) {
@@ -87,7 +88,10 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
     ApplyClip(std::nullopt);
     const auto& commands = list.commands();
     const size_t first = LastCoveringCommand(list).value_or(0);
-    tessellation_.Prepare(commands, first, bands_);
+    tessellation_.Prepare(commands, first);
+    if (!shapesInPlace_) {
+        tessellation_.Tessellate(0, 1);
+    }
     for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         ApplyClip(c.clip);
@@ -104,7 +108,7 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
                 DrawImage(c, images);
                 break;
             default:
-                tessellation_.AddPrepared(i, c, pixels_.open());
+                AddShape(i, c);
                 break;
         }
     }
@@ -129,7 +133,19 @@ void Rasterizer::ApplyClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_, clipped_ ? &clipRect_ : nullptr);
 }
 
+void Rasterizer::AddShape(size_t index, const DrawCommand& c) {
+    if (!shapesInPlace_) {
+        tessellation_.AddPrepared(index, c, pixels_.open());
+    } else if (const TriangleShape* shape = tessellation_.ShapeOf(index)) {
+        pixels_.AddShape(*shape);
+    }
+}
+
 void Rasterizer::Flush() {
+    if (shapesInPlace_) {
+        pixels_.QueueOpenShapes(PixelClip());
+        return;
+    }
     TriangleBatch& batch = pixels_.open();
     if (batch.empty()) {
         return;
@@ -155,7 +171,10 @@ void Rasterizer::RunPixelWork() {
         return;
     }
     SyncSdl();
-    pixels_.Run(*surface_, fill_, bands_);
+    const size_t triangles = pixels_.Run(*surface_, fill_, bands_, [this](int band, int bands) {
+        tessellation_.Tessellate(band, bands);
+    });
+    stats_.triangles += static_cast<int64_t>(triangles);
 }
 
 void Rasterizer::SyncSdl() {
