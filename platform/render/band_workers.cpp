@@ -1,8 +1,23 @@
 #include "platform/render/band_workers.h"
 
 #include <algorithm>
+#include <chrono>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
+
+void SpinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    for (int i = 0; i < 32; ++i) {
+        _mm_pause();
+    }
+#else
+    std::this_thread::yield();
+#endif
+}
 
 BandWorkers::BandWorkers(int bands) : bands_(std::clamp(bands, 1, kMaxBands)) {
     workers_.reserve(static_cast<size_t>(bands_ - 1));
@@ -32,6 +47,17 @@ BandWorkers& BandWorkers::Shared() {
     return shared;
 }
 
+void BandWorkers::WakeForJob() {
+    if (bands_ == 1) {
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        ++wakes_;
+    }
+    started_.notify_all();
+}
+
 void BandWorkers::RunErased(Call call, const void* context) {
     if (bands_ == 1) {
         call(context, 0);
@@ -42,31 +68,66 @@ void BandWorkers::RunErased(Call call, const void* context) {
         std::lock_guard lock(mutex_);
         call_ = call;
         context_ = context;
-        running_ = bands_ - 1;
-        ++generation_;
+        running_.store(bands_ - 1, std::memory_order_relaxed);
+        generation_.fetch_add(1, std::memory_order_release);
     }
     started_.notify_all();
     call(context, 0);
+    WaitForWorkers();
+}
+
+void BandWorkers::WaitForWorkers() {
+    // The other bands end about when this one does: waiting awake saves the wake-up.
+    const auto until = Clock::now() + std::chrono::duration<double>(kAwakeSeconds);
+    while (running_.load(std::memory_order_acquire) != 0 && Clock::now() < until) {
+        SpinPause();
+    }
     std::unique_lock lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
+    finished_.wait(lock, [this] { return running_.load(std::memory_order_acquire) == 0; });
+}
+
+bool BandWorkers::AwaitJob(unsigned long long seen) const {
+    const auto until = Clock::now() + std::chrono::duration<double>(kAwakeSeconds);
+    while (generation_.load(std::memory_order_acquire) == seen) {
+        if (Clock::now() >= until) {
+            return false;
+        }
+        SpinPause();
+    }
+    return true;
 }
 
 void BandWorkers::Work(int band) {
     unsigned long long seen = 0;
+    unsigned long long wakesSeen = 0;
     std::unique_lock lock(mutex_);
     for (;;) {
-        started_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-        if (generation_ == seen) {
-            return;  // stopping, with no job left to do
+        started_.wait(lock, [&] {
+            return stopping_ || generation_.load(std::memory_order_relaxed) != seen ||
+                   wakes_ != wakesSeen;
+        });
+        if (generation_.load(std::memory_order_relaxed) == seen) {
+            if (stopping_) {
+                return;  // no job left to do
+            }
+            wakesSeen = wakes_;  // woken ahead of a job
+            lock.unlock();
+            const bool came = AwaitJob(seen);
+            lock.lock();
+            if (!came) {
+                continue;
+            }
         }
-        seen = generation_;
+        seen = generation_.load(std::memory_order_relaxed);
         const Call call = call_;
         const void* context = context_;
         lock.unlock();
         call(context, band);
-        lock.lock();
-        if (--running_ == 0) {
+        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            lock.lock();  // the caller is either still awake or asleep on finished_
             finished_.notify_one();
+        } else {
+            lock.lock();
         }
     }
 }

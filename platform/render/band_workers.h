@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -10,10 +12,14 @@ namespace platform {
 // A small persistent pool that runs one job on every horizontal band of a surface at once:
 // band 0 on the calling thread, each other band on a worker of its own that sleeps between
 // jobs. One band needs no thread at all. Workers start with the pool and are joined when it
-// goes; a job that is running is always finished first.
+// goes; a job that is running is always finished first. A sleeping thread can take a long
+// while to run again once woken (a tenth of a millisecond and more on a virtual machine), so
+// a caller may wake the workers ahead of a job, and waits for the job's end without sleeping
+// at first.
 class BandWorkers {
   public:
     static constexpr int kMaxBands = 8;
+    static constexpr double kAwakeSeconds = 0.002;
 
     // bands is clamped to 1..kMaxBands.
     explicit BandWorkers(int bands);
@@ -31,6 +37,10 @@ class BandWorkers {
                   &job);
     }
 
+    // Wakes the workers for a job about to come: they wait for it awake for a short while
+    // (kAwakeSeconds), then sleep again.
+    void WakeForJob();
+
     // As many bands as the machine has cores, up to four: beyond that the per-shape work every
     // band repeats outweighs the rows each one saves.
     [[nodiscard]] static int DefaultBands();
@@ -39,8 +49,13 @@ class BandWorkers {
 
   private:
     using Call = void (*)(const void* context, int band);
+    using Clock = std::chrono::steady_clock;
     void RunErased(Call call, const void* context);
     void Work(int band);
+
+    // Waits awake up to kAwakeSeconds for a job after seen; false when none came.
+    bool AwaitJob(unsigned long long seen) const;
+    void WaitForWorkers();
 
     int bands_;
     std::mutex runMutex_;  // one job at a time
@@ -49,10 +64,15 @@ class BandWorkers {
     std::condition_variable finished_;
     Call call_ = nullptr;
     const void* context_ = nullptr;
-    unsigned long long generation_ = 0;  // counts jobs handed out
-    int running_ = 0;                    // workers still on the current job
+    std::atomic<unsigned long long> generation_{0};  // counts jobs handed out
+    unsigned long long wakes_ = 0;                   // counts WakeForJob calls
+    std::atomic<int> running_{0};                    // workers still on the current job
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
+
+// A moment of waiting for another thread that keeps the core: giving it up (a yield) on a busy
+// machine can cost a whole time slice of another program before the thread runs again.
+void SpinPause();
 
 }  // namespace platform

@@ -81,6 +81,9 @@ std::optional<size_t> Rasterizer::LastCoveringCommand(const DrawList& list) cons
 }
 
 void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
+    if (shapesInPlace_ && bands_) {
+        bands_->WakeForJob();  // they wake while the list is gone through
+    }
     text_.BeginFrame();
     pixels_.BeginFrame();
     tessellation_.BeginFrame();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 namespace platform {
 namespace {
@@ -185,7 +184,7 @@ void TessellationCache::Tessellate(int band, int bands) {
         jobsDone_.fetch_add(end - begin, std::memory_order_release);
     }
     while (jobsDone_.load(std::memory_order_acquire) < count) {
-        std::this_thread::yield();
+        SpinPause();
     }
 }
 
