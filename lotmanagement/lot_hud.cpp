@@ -78,8 +78,11 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
 
 void BuildDoubleCash(platform::Engine& engine, GameController& controller, SceneObject* canvas) {
     platform::Ref<GameController> self(&controller);
-    platform::Button* offer = platform::MakeButton(
-        engine, "TwoXButton", canvas, {0.0f, 0.0f}, {340, 130}, {36, 60}, "2x CASH", "play",
+    // The offer with its shadow, shown and hidden as one.
+    SceneObject* offerNode =
+        platform::MakeUiNode(engine, "TwoXButton", canvas, {0.0f, 0.0f}, {340, 130}, {36, 60});
+    platform::MakeButton(
+        engine, "TwoXOffer", offerNode, {0.5f, 0.5f}, {340, 130}, {0, 0}, "2x CASH", "play",
         kOfferOrange,
         [self] {
             if (self) {
@@ -87,7 +90,6 @@ void BuildDoubleCash(platform::Engine& engine, GameController& controller, Scene
             }
         },
         LotUiStyle());
-    SceneObject* offerNode = offer->gameObject();
     auto* pulse = offerNode->AddBehaviour<platform::Animator>();
     pulse->AddStateMotion("Pulse",
                           std::make_unique<platform::PulseMotion>(platform::PulseSettings{1.08f}),
