@@ -30,6 +30,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "services/firebase_analytics.h"
 #include "services/my_ads_manager.h"
