@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrepareLotSaveNoLevelsTest, NoLevelsNoCrash) {
     SaveData data;
     data.LotManagementLevel = 3;
+    platform::LogCapture log;
     const LotSaveRepair repair = PrepareLotSave(data, {});
     EXPECT_EQ(data.LotManagementLevel, 1);
     EXPECT_TRUE(repair.changed());
