@@ -59,8 +59,10 @@ LotSaveRepair PrepareLotSave(SaveData& data, const std::vector<LevelInfo>& level
     if (data.LotManagementLevel == levelCount + 1) {
         data.LotManagementLevel = 1;
         repair.wrapped = true;
-    } else {
-        Hold(data.LotManagementLevel, 1, levelCount, "level", repair);
+    } else if (data.LotManagementLevel < 1 || data.LotManagementLevel > levelCount) {
+        repair.warnings.push_back("Lot save: level " + std::to_string(data.LotManagementLevel) +
+                                  " is outside 1.." + std::to_string(levelCount) + "; using 1");
+        data.LotManagementLevel = 1;
     }
     for (const std::string& warning : repair.warnings) {
         platform::LogWarning(warning);

@@ -14,8 +14,9 @@
 namespace platform {
 namespace {
 
-// Another agent counts as ahead within 60 degrees of the heading.
-constexpr float kAheadCosine = 0.5f;
+// An agent is in the way when the point this far ahead along the heading is closer to it than
+// the two radii and closer than where this agent stands.
+constexpr float kLookAhead = 0.5f;
 // How long an agent waits before it plans around the others (the agent that joined the surface
 // first waits twice as long, so two agents facing each other do not both swerve).
 constexpr float kReplanSeconds = 0.4f;
@@ -30,33 +31,30 @@ glm::vec2 Ground(const glm::vec3& v) {
 
 }  // namespace
 
-void NavAgent::setSurface(NavSurface* surface) {
-    if (registeredWith_ && surface_) {
-        registeredWith_->Unregister(*this);
-    }
-    registeredWith_ = nullptr;
-    surface_ = surface;
-    if (surface && isActiveAndEnabled()) {
-        surface->Register(*this);
-        registeredWith_ = surface;
+NavAgent::~NavAgent() {
+    if (NavSurface* surface = surface_.get()) {
+        surface->Unregister(*this);
     }
 }
 
-void NavAgent::OnEnable() {
-    if (NavSurface* surface = surface_.get()) {
+void NavAgent::setSurface(NavSurface* surface) {
+    if (NavSurface* old = surface_.get()) {
+        old->Unregister(*this);
+    }
+    surface_ = surface;
+    if (surface) {
         surface->Register(*this);
-        registeredWith_ = surface;
     }
 }
 
 void NavAgent::OnDisable() {
-    if (registeredWith_ && surface_) {
-        registeredWith_->Unregister(*this);
-    }
-    registeredWith_ = nullptr;
     currentSpeed_ = 0.0f;
     lastVelocity_ = glm::vec2(0.0f);
     waitingSeconds_ = 0.0f;
+}
+
+bool NavAgent::isResting() const noexcept {
+    return !isActiveAndEnabled() || stopped_ || !path_.found() || reachedEndOfPath();
 }
 
 glm::vec2 NavAgent::groundPosition() const {
@@ -65,8 +63,16 @@ glm::vec2 NavAgent::groundPosition() const {
 
 bool NavAgent::SetDestination(const glm::vec3& destination) {
     destination_ = destination;
-    const NavSurface* surface = surface_.get();
-    path_ = surface ? surface->Plan(groundPosition(), Ground(destination)) : NavPath{};
+    path_ = NavPath{};
+    if (const NavSurface* surface = surface_.get()) {
+        // Around the agents standing still if that can be done, else through them (the agent
+        // then waits for them, or plans around them when they stay in its way).
+        const glm::vec2 from = groundPosition();
+        path_ = surface->Plan(from, Ground(destination), surface->CellsAroundOthers(*this, true));
+        if (!path_.found()) {
+            path_ = surface->Plan(from, Ground(destination));
+        }
+    }
     nextCorner_ = 1;
     waitingSeconds_ = 0.0f;
     UpdateRemaining(groundPosition());
@@ -123,14 +129,15 @@ const NavAgent* NavAgent::AgentAhead(glm::vec2 heading) const {
         return nullptr;
     }
     const glm::vec2 here = groundPosition();
+    const glm::vec2 probe = here + heading * std::min(kLookAhead, remaining_);
     for (const NavAgent* other : surface->agents()) {
-        if (other == this) {
+        if (other == this || !other->object().activeInHierarchy()) {
             continue;
         }
-        const glm::vec2 offset = other->groundPosition() - here;
-        const float distance = glm::length(offset);
-        const float room = (radius_ + other->radius_) * kAgentRoomShare;
-        if (distance < room && glm::dot(heading, offset) > kAheadCosine * distance) {
+        const glm::vec2 there = other->groundPosition();
+        const float distance = glm::length(there - here);
+        const float ahead = glm::length(there - probe);
+        if (ahead < radius_ + other->radius_ && ahead < distance) {
             return other;
         }
     }
@@ -147,8 +154,8 @@ void NavAgent::Wait(float dt, const NavAgent& blocker) {
         return;
     }
     waitingSeconds_ = 0.0f;
-    const NavPath around =
-        surface_->Plan(groundPosition(), Ground(destination_), surface_->CellsAroundOthers(*this));
+    const NavPath around = surface_->Plan(groundPosition(), Ground(destination_),
+                                          surface_->CellsAroundOthers(*this, false));
     if (around.found()) {
         path_ = around;
         nextCorner_ = 1;

@@ -14,16 +14,18 @@ namespace platform {
 
 class NavSurface;
 
-// The room an agent keeps to an agent ahead of it, as a share of their two radii.
-inline constexpr float kAgentRoomShare = 1.3f;
-
 // Drives its object over a NavSurface along a planned route: it speeds up, slows down for the
 // end and for sharp turns, turns its facing (about the up axis) toward where it drives, and
-// waits while another agent stands ahead of it; an agent kept waiting plans a way around the
-// others. Heights are left as they are; routes live in the ground plane (x, z).
-// Disabling the behaviour stops it where it is; the route is kept.
+// waits while driving on would bring it closer than the two radii to another agent on its
+// surface; an agent kept waiting plans a way around the others. Heights are left as they are;
+// routes live in the ground plane (x, z). Disabling the behaviour stops it where it is (the route
+// is kept); a disabled or arrived agent still stands in the others' way, and they plan around
+// it. Agents on inactive objects are ignored.
 class NavAgent final : public Behaviour {
   public:
+    NavAgent() = default;
+    ~NavAgent() override;
+
     // --- settings (metres, seconds, degrees) ---
     [[nodiscard]] float speed() const noexcept { return speed_; }
     void setSpeed(float metresPerSecond) noexcept { speed_ = std::max(metresPerSecond, 0.0f); }
@@ -61,12 +63,13 @@ class NavAgent final : public Behaviour {
     // World metres per second of the last tick; zero while disabled, stopped or waiting.
     [[nodiscard]] glm::vec3 velocity() const noexcept;
     [[nodiscard]] bool isWaitingForOthers() const noexcept { return waitingSeconds_ > 0.0f; }
+    // Disabled, stopped, without a route or at its end: it will not move by itself.
+    [[nodiscard]] bool isResting() const noexcept;
     // Puts the object at a point and drops the route.
     void Warp(const glm::vec3& position);
     [[nodiscard]] glm::vec2 groundPosition() const;
 
   protected:
-    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
@@ -83,7 +86,6 @@ class NavAgent final : public Behaviour {
     float stoppingDistance_ = 0.05f;
     float radius_ = 0.5f;
     Ref<NavSurface> surface_;
-    NavSurface* registeredWith_ = nullptr;
     glm::vec3 destination_{0.0f};
     NavPath path_;
     std::size_t nextCorner_ = 0;

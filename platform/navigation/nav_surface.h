@@ -12,8 +12,8 @@ namespace platform {
 
 class NavAgent;
 
-// The walkable ground of one area (a lot) and the agents driving on it. Agents enabled on the
-// surface see each other to keep apart; the grid can be replaced at any time.
+// The walkable ground of one area (a lot) and the agents driving on it, which see each other to
+// keep apart; the grid can be replaced at any time.
 class NavSurface final : public Behaviour {
   public:
     void setGrid(NavGrid grid) { grid_ = std::move(grid); }
@@ -22,10 +22,12 @@ class NavSurface final : public Behaviour {
     [[nodiscard]] NavPath Plan(glm::vec2 from, glm::vec2 to, const CellMask& closed = {}) const {
         return PlanPath(grid_, from, to, closed);
     }
-    // The cells that the other enabled agents' bodies would touch with `agent`'s body.
-    [[nodiscard]] CellMask CellsAroundOthers(const NavAgent& agent) const;
+    // The cells where `agent`'s centre would bring its body into another agent's (one on an
+    // active object; only the resting ones when asked).
+    [[nodiscard]] CellMask CellsAroundOthers(const NavAgent& agent, bool restingOnly) const;
 
-    // Agents register while enabled on this surface; the list is walked only by agents' ticks.
+    // Agents register when given this surface and leave it when destroyed or moved to another;
+    // the list is walked only by agents' ticks and plans.
     [[nodiscard]] const std::vector<NavAgent*>& agents() const noexcept { return agents_; }
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);

@@ -117,6 +117,28 @@ TEST_F(NavAgentTest, DisabledOrStoppedItHoldsStillAndThenGoesOn) {
     EXPECT_TRUE(agent->reachedEndOfPath());
 }
 
+// A disabled agent (a parked car) still stands in the way: routes go around it. An agent on an
+// inactive object (a car put away) is no obstacle.
+TEST_F(NavAgentTest, ADisabledAgentIsDrivenAroundAndAnInactiveOneIgnored) {
+    Build({});
+    NavAgent* hidden = Agent({10, 10});
+    hidden->object().SetActive(false);
+    NavAgent* car = Agent({2, 10});
+    ASSERT_TRUE(car->SetDestination({18, 0, 10}));
+    EXPECT_EQ(car->corners().size(), 2u) << "straight through the inactive one";
+
+    NavAgent* parked = Agent({10, 10});
+    parked->setEnabled(false);
+    ASSERT_TRUE(car->SetDestination({18, 0, 10}));
+    EXPECT_GT(car->corners().size(), 2u) << "around the parked one";
+    float closest = 100.0f;
+    DriveAll({car}, 20.0, [&] {
+        closest = std::min(closest, glm::distance(car->groundPosition(), parked->groundPosition()));
+    });
+    EXPECT_TRUE(car->reachedEndOfPath());
+    EXPECT_GE(closest, car->radius() + parked->radius());
+}
+
 struct MeetingCase {
     const char* name;
     glm::vec2 fromA, toA, fromB, toB;
