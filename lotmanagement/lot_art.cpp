@@ -38,30 +38,23 @@ platform::MeshRenderer* AddBox(platform::Engine& engine, SceneObject* parent,
 
 void BuildCarBody(platform::Engine& engine, SceneObject* car, Color body, bool taxiSign,
                   bool siren) {
-    // Wheels first, so the body's sides cover their inner halves.
-    for (float x : {-0.43f, 0.43f}) {
-        for (float z : {-0.55f, 0.58f}) {
-            AddBox(engine, car, "Wheel", {x, 0.17f, z}, {0.16f, 0.34f, 0.36f}, kTyre);
-        }
+    // Seven solids a car: a wheel pair sticks out of each side of the body, lights run across
+    // the nose and the tail.
+    for (float z : {-0.55f, 0.58f}) {
+        AddBox(engine, car, "Wheels", {0.0f, 0.17f, z}, {0.98f, 0.34f, 0.36f}, kTyre);
     }
     AddBox(engine, car, "Body", {0.0f, 0.33f, 0.0f}, {0.86f, 0.36f, 1.8f}, body);
-    AddBox(engine, car, "Bumper", {0.0f, 0.22f, 0.9f}, {0.8f, 0.14f, 0.06f}, Darker(body, 0.35f));
     AddBox(engine, car, "Cabin", {0.0f, 0.66f, -0.12f}, {0.74f, 0.32f, 0.92f}, Lighter(body, 0.2f));
     AddBox(engine, car, "Windscreen", {0.0f, 0.66f, 0.35f}, {0.66f, 0.26f, 0.03f}, kGlass);
-    AddBox(engine, car, "RearWindow", {0.0f, 0.66f, -0.59f}, {0.62f, 0.22f, 0.03f}, kGlass);
-    for (float x : {-0.27f, 0.27f}) {
-        AddBox(engine, car, "Headlight", {x, 0.38f, 0.905f}, {0.18f, 0.09f, 0.03f}, kLight);
-        AddBox(engine, car, "RearLight", {x, 0.38f, -0.905f}, {0.18f, 0.08f, 0.03f}, kRearLight);
-    }
+    AddBox(engine, car, "Headlights", {0.0f, 0.38f, 0.905f}, {0.76f, 0.09f, 0.03f}, kLight);
+    AddBox(engine, car, "RearLights", {0.0f, 0.38f, -0.905f}, {0.76f, 0.08f, 0.03f}, kRearLight);
     if (taxiSign) {
         AddBox(engine, car, "TaxiSign", {0.0f, 0.86f, -0.1f}, {0.42f, 0.1f, 0.2f},
                Color::Hex(0x262626));
     }
     if (siren) {
-        AddBox(engine, car, "SirenRed", {-0.12f, 0.86f, 0.05f}, {0.2f, 0.09f, 0.14f},
+        AddBox(engine, car, "Siren", {0.0f, 0.86f, 0.05f}, {0.42f, 0.09f, 0.14f},
                Color::Hex(0xF03E3E));
-        AddBox(engine, car, "SirenBlue", {0.12f, 0.86f, 0.05f}, {0.2f, 0.09f, 0.14f},
-               Color::Hex(0x3B82F6));
     }
 }
 

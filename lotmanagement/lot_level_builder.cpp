@@ -79,9 +79,7 @@ void GroundBox(platform::Engine& engine, SceneObject* parent, const std::string&
 }
 
 void BuildGround(platform::Engine& engine, SceneObject* root, const LevelInfo& info) {
-    const glm::vec2 centre = (info.ground.min + info.ground.max) * 0.5f;
-    AddBox(engine, root, "Grass", {centre.x, -0.2f, centre.y}, {58.0f, 0.1f, 130.0f}, kGrass,
-           kGrassOrder);
+    // The grass is the camera's background colour.
     GroundBox(engine, root, "Asphalt", info.ground, kAsphalt, kGroundOrder);
     GroundBox(engine, root, "EntryRoad", info.entryRoad, kRoad, kGroundOrder);
     GroundBox(engine, root, "ExitRoad", info.exitRoad, kRoad, kGroundOrder);

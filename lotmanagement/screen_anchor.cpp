@@ -13,8 +13,12 @@ void ScreenAnchor::OnLateUpdate() {
     platform::SceneObject* body = object().child(0);
     platform::SceneObject* followed = target.get();
     platform::Camera* camera = platform::Camera::main();
-    auto* rect = object().GetBehaviour<platform::RectTransform>();
-    platform::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    if (!rect_) {
+        rect_ = object().GetBehaviour<platform::RectTransform>();
+        canvas_ = rect_ ? rect_->canvas() : nullptr;
+    }
+    platform::RectTransform* rect = rect_.get();
+    platform::Canvas* canvas = canvas_.get();
     bool visible = false;
     if (followed && camera && canvas) {
         // Placed even while hidden: the tutorial hand copies the positions of hidden anchors.

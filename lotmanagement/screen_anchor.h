@@ -5,6 +5,11 @@
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
 
+namespace platform {
+class Canvas;
+class RectTransform;
+}  // namespace platform
+
 namespace lotmanagement {
 
 // Keeps an interface node over a point of the 3D lot: each frame, after the world moved, the
@@ -19,6 +24,10 @@ class ScreenAnchor final : public platform::Behaviour {
 
   protected:
     void OnLateUpdate() override;
+
+  private:
+    platform::Ref<platform::RectTransform> rect_;
+    platform::Ref<platform::Canvas> canvas_;
 };
 
 }  // namespace lotmanagement
