@@ -3,16 +3,25 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
 
 namespace platform {
 
-void SpinPause() {
+void SpinWait::Once() {
+    if (rounds_ == kRounds) {
+        std::this_thread::yield();
+        return;
+    }
+    ++rounds_;
 #if defined(__x86_64__) || defined(__i386__)
     for (int i = 0; i < 32; ++i) {
-        _mm_pause();
+        _mm_pause();  // the core is kept, but told that this is a wait
     }
 #else
     std::this_thread::yield();
@@ -38,8 +47,15 @@ BandWorkers::~BandWorkers() {
 }
 
 int BandWorkers::DefaultBands() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(static_cast<int>(cores), 1, 4);
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    // The cores this process may run on (taskset, containers), fewer than the machine's.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        cores = CPU_COUNT(&allowed);
+    }
+#endif
+    return std::clamp(cores, 1, 4);
 }
 
 BandWorkers& BandWorkers::Shared() {
@@ -79,8 +95,9 @@ void BandWorkers::RunErased(Call call, const void* context) {
 void BandWorkers::WaitForWorkers() {
     // The other bands end about when this one does: waiting awake saves the wake-up.
     const auto until = Clock::now() + std::chrono::duration<double>(kAwakeSeconds);
+    SpinWait wait;
     while (running_.load(std::memory_order_acquire) != 0 && Clock::now() < until) {
-        SpinPause();
+        wait.Once();
     }
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_.load(std::memory_order_acquire) == 0; });
@@ -88,11 +105,12 @@ void BandWorkers::WaitForWorkers() {
 
 bool BandWorkers::AwaitJob(unsigned long long seen) const {
     const auto until = Clock::now() + std::chrono::duration<double>(kAwakeSeconds);
+    SpinWait wait;
     while (generation_.load(std::memory_order_acquire) == seen) {
         if (Clock::now() >= until) {
             return false;
         }
-        SpinPause();
+        wait.Once();
     }
     return true;
 }

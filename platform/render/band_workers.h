@@ -19,7 +19,7 @@ namespace platform {
 class BandWorkers {
   public:
     static constexpr int kMaxBands = 8;
-    static constexpr double kAwakeSeconds = 0.002;
+    static constexpr double kAwakeSeconds = 0.0003;
 
     // bands is clamped to 1..kMaxBands.
     explicit BandWorkers(int bands);
@@ -41,7 +41,7 @@ class BandWorkers {
     // (kAwakeSeconds), then sleep again.
     void WakeForJob();
 
-    // As many bands as the machine has cores, up to four: beyond that the per-shape work every
+    // As many bands as the process has cores to run on, up to four: beyond that the per-shape work every
     // band repeats outweighs the rows each one saves.
     [[nodiscard]] static int DefaultBands();
     // The pool of DefaultBands() the displays share, started on first use, joined at exit.
@@ -71,8 +71,16 @@ class BandWorkers {
     std::vector<std::thread> workers_;
 };
 
-// A moment of waiting for another thread that keeps the core: giving it up (a yield) on a busy
-// machine can cost a whole time slice of another program before the thread runs again.
-void SpinPause();
+// Waiting for another thread's progress: at first awake on the core, since giving it up (a
+// yield) on a busy machine can cost a whole time slice of another program; then yielding, so
+// that a thread waited for that shares this core gets to run.
+class SpinWait {
+  public:
+    void Once();
+
+  private:
+    static constexpr int kRounds = 64;  // about 100 microseconds of pauses
+    int rounds_ = 0;
+};
 
 }  // namespace platform

@@ -183,8 +183,9 @@ void TessellationCache::Tessellate(int band, int bands) {
         }
         jobsDone_.fetch_add(end - begin, std::memory_order_release);
     }
+    SpinWait wait;
     while (jobsDone_.load(std::memory_order_acquire) < count) {
-        SpinPause();
+        wait.Once();
     }
 }
 

@@ -10,7 +10,9 @@ namespace platform {
 namespace {
 
 // Every job reaches every band exactly once, band 0 on the caller's thread and the others on
-// threads of their own, job after job; out-of-range counts are clamped.
+// threads of their own, job after job, whether the workers were woken ahead of it (once, twice
+// or not at all) or not; out-of-range counts are clamped. A wake with no job after it leaves
+// the pool free to go.
 TEST(BandWorkersTest, RunsEachBandOncePerJob) {
     const struct {
         int asked;
@@ -22,6 +24,9 @@ TEST(BandWorkersTest, RunsEachBandOncePerJob) {
         std::vector<std::atomic<int>> calls(static_cast<size_t>(c.bands));
         std::vector<std::thread::id> threads(static_cast<size_t>(c.bands));
         for (int job = 0; job < 200; ++job) {
+            for (int wake = 0; wake < job % 3; ++wake) {
+                workers.WakeForJob();
+            }
             workers.Run([&](int band) {
                 calls[static_cast<size_t>(band)].fetch_add(1);
                 threads[static_cast<size_t>(band)] = std::this_thread::get_id();
@@ -36,6 +41,7 @@ TEST(BandWorkersTest, RunsEachBandOncePerJob) {
             EXPECT_NE(threads[static_cast<size_t>(band)], std::this_thread::get_id());
             EXPECT_NE(threads[static_cast<size_t>(band)], threads[static_cast<size_t>(band - 1)]);
         }
+        workers.WakeForJob();
     }
 }
 
