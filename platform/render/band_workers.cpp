@@ -84,16 +84,19 @@ void BandWorkers::RunErased(Call call, const void* context) {
         std::lock_guard lock(mutex_);
         call_ = call;
         context_ = context;
-        running_.store(bands_ - 1, std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);
     }
     started_.notify_all();
     call(context, 0);
-    WaitForWorkers();
+    FinishJob();
 }
 
-void BandWorkers::WaitForWorkers() {
-    // The other bands end about when this one does: waiting awake saves the wake-up.
+void BandWorkers::FinishJob() {
+    {
+        std::lock_guard lock(mutex_);
+        call_ = nullptr;
+    }
+    // The calls begun end about when this one did: waiting awake saves the wake-up.
     const auto until = Clock::now() + std::chrono::duration<double>(kAwakeSeconds);
     SpinWait wait;
     while (running_.load(std::memory_order_acquire) != 0 && Clock::now() < until) {
@@ -137,15 +140,18 @@ void BandWorkers::Work(int band) {
             }
         }
         seen = generation_.load(std::memory_order_relaxed);
+        if (call_ == nullptr) {
+            continue;  // too late: the job is done
+        }
         const Call call = call_;
         const void* context = context_;
+        running_.fetch_add(1, std::memory_order_relaxed);
         lock.unlock();
         call(context, band);
-        if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            lock.lock();  // the caller is either still awake or asleep on finished_
+        const bool last = running_.fetch_sub(1, std::memory_order_acq_rel) == 1;
+        lock.lock();  // the caller is either awake or asleep on finished_ under the lock
+        if (last) {
             finished_.notify_one();
-        } else {
-            lock.lock();
         }
     }
 }

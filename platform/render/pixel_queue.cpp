@@ -1,6 +1,7 @@
 #include "platform/render/pixel_queue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -71,26 +72,30 @@ size_t PixelQueue::ShapeTriangles() const {
 
 void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands, const Before& before) {
     const int count = bands.bands();
+    const int strips = count * kStripsPerBand;
     if (run_ == edges_.size()) {
         edges_.emplace_back();
     }
     std::vector<int>& edges = edges_[run_++];
-    if (edges.size() != static_cast<size_t>(count + 1) || edges.back() != surface.h) {
-        edges.resize(static_cast<size_t>(count + 1));
-        for (int band = 0; band <= count; ++band) {
-            edges[static_cast<size_t>(band)] = surface.h * band / count;
+    if (edges.size() != static_cast<size_t>(strips + 1) || edges.back() != surface.h) {
+        edges.resize(static_cast<size_t>(strips + 1));
+        for (int strip = 0; strip <= strips; ++strip) {
+            edges[static_cast<size_t>(strip)] = surface.h * strip / strips;
         }
     }
-    double seconds[BandWorkers::kMaxBands] = {};
+    double seconds[BandWorkers::kMaxBands * kStripsPerBand] = {};
+    std::atomic<int> next{0};
     bands.Run([&](int band) {
         if (before) {
             before(band, count);
         }
-        const auto start = std::chrono::steady_clock::now();
-        const auto at = static_cast<size_t>(band);
-        RunRows(surface, edges[at], edges[at + 1]);
-        seconds[at] =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (int strip = next.fetch_add(1); strip < strips; strip = next.fetch_add(1)) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto at = static_cast<size_t>(strip);
+            RunRows(surface, edges[at], edges[at + 1]);
+            seconds[at] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
     });
     BalanceBandEdges(edges, seconds);
 }

@@ -12,11 +12,13 @@
 namespace platform {
 
 // Direct pixel work on one surface (triangle batches and text blits, each with its clip),
-// queued in drawing order and carried out together: split over bands, each band goes through
-// the whole queue in order, so every pixel sees the same blends in the same order as one
-// pass would give it. Where the bands' edges lie changes only how long each band takes: after
-// every run they move towards equal times, for the run at the same place in the next frame
-// (screens change little from frame to frame, and their work is seldom spread evenly).
+// queued in drawing order and carried out together: split into strips of rows that the band
+// workers take as they come free, each strip gone through the whole queue in order, so every
+// pixel sees the same blends in the same order as one pass would give it. A worker that wakes
+// late takes fewer strips, or none. Where the strips' edges lie changes only how long each
+// takes: after every run they move towards equal times, for the run at the same place in the
+// next frame (screens change little from frame to frame, and their work is seldom spread
+// evenly).
 class PixelQueue {
   public:
     // Marks the start of a frame's runs.
@@ -56,6 +58,9 @@ class PixelQueue {
         size_t shapesEnd = 0;
     };
     static constexpr size_t kBlit = static_cast<size_t>(-1);
+    // Enough strips that a band woken late leaves its share to the others, few enough that
+    // the shapes crossing strip edges are not gone over too often.
+    static constexpr int kStripsPerBand = 3;
     static constexpr size_t kShapes = static_cast<size_t>(-2);
     [[nodiscard]] size_t ShapeTriangles() const;
     void RunRows(SDL_Surface& surface, int rowBegin, int rowEnd) const;
@@ -68,7 +73,7 @@ class PixelQueue {
     std::vector<Work> work_;
     std::vector<const TriangleShape*> shapes_;
     size_t openShapes_ = 0;  // shapes_ from here on are not queued yet
-    // Band edges (first rows, then the surface's height) for each run of a frame.
+    // Strip edges (first rows, then the surface's height) for each run of a frame.
     std::vector<std::vector<int>> edges_;
     size_t run_ = 0;
 };
