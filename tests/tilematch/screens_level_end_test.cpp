@@ -167,6 +167,7 @@ TEST_F(ScreensTest, NoThanksLeadsToRestart) {
     EXPECT_EQ(screens.lose->rewardAction, REWARD_ACTION::CLOSE);
     Seconds(1.0);
     EXPECT_FALSE(IsShown("RevivePanel"));
+    EXPECT_FALSE(IsShown("BtnNoThanksGroup"));
     Click("BtnRestart");
     engine.StepFrames(2);
     EXPECT_EQ(engine.activeSceneName(), "Play");

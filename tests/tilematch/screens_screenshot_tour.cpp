@@ -84,6 +84,7 @@ void MenuTour(Tour& tour) {
     tilematch::Config::SetLevelStar(2, 2);
     tilematch::Config::SetLevelStar(3, 1);
     tilematch::Config::SetChestCountStar(15);
+    tilematch::Config::SetPiggyBank(735);
     tilematch::Config::LoadAll();
     tour.engine.LoadSceneNow(std::string(tilematch::kSceneMenu));
     tour.Seconds(2.0);
@@ -92,7 +93,8 @@ void MenuTour(Tour& tour) {
                                 {"BtnSpin", "12_spin"},
                                 {"BtnShop", "13_shop"},
                                 {"BtnSetting", "14_settings"},
-                                {"BtnChest", "15_chest"}};
+                                {"BtnChest", "15_chest"},
+                                {"BtnPiggy", "18_piggy"}};
     for (const auto& entry : screens) {
         tour.Tap(entry[0]);
         tour.Seconds(2.5);
