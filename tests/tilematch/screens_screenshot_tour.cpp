@@ -89,12 +89,9 @@ void MenuTour(Tour& tour) {
     tour.engine.LoadSceneNow(std::string(tilematch::kSceneMenu));
     tour.Seconds(2.0);
     tour.Shot("10_menu");
-    const char* screens[][2] = {{"BtnLevel", "11_level_list"},
-                                {"BtnSpin", "12_spin"},
-                                {"BtnShop", "13_shop"},
-                                {"BtnSetting", "14_settings"},
-                                {"BtnChest", "15_chest"},
-                                {"BtnPiggy", "18_piggy"}};
+    const char* screens[][2] = {{"BtnLevel", "11_level_list"}, {"BtnSpin", "12_spin"},
+                                {"BtnShop", "13_shop"},        {"BtnSetting", "14_settings"},
+                                {"BtnChest", "15_chest"},      {"BtnPiggy", "18_piggy"}};
     for (const auto& entry : screens) {
         tour.Tap(entry[0]);
         tour.Seconds(2.5);
