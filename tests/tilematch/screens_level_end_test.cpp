@@ -36,10 +36,10 @@ TEST_F(ScreensTest, AWinRecordsStarsMovesTheChestAndPaysOnce) {
         int paid;
         const char* claimText;
     } cases[] = {
-        {-1, 4, 3, 3, 7, 5, "+5"},   // first win with three stars
-        {3, 7, 1, 3, 5, 2, "+2"},    // a worse replay lowers the chest counter
-        {-1, 14, 3, 3, 15, 5, "+5"}, // the counter is stored capped
-        {-1, 0, 0, 0, 0, 0, "+0"},   // no star, nothing paid
+        {-1, 4, 3, 3, 7, 5, "+5"},    // first win with three stars
+        {3, 7, 1, 3, 5, 2, "+2"},     // a worse replay lowers the chest counter
+        {-1, 14, 3, 3, 15, 5, "+5"},  // the counter is stored capped
+        {-1, 0, 0, 0, 0, 0, "+0"},    // no star, nothing paid
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.storedBefore) + " -> " + std::to_string(c.stars));
