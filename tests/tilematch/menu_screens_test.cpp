@@ -91,8 +91,8 @@ TEST_F(ScreensTest, TheMenuRevealsItsButtonsOnItsTimeline) {
     const struct {
         const char* name;
         double shownAt;
-    } order[] = {{"BtnSettingGroup", 0.1}, {"CoinGroup", 0.1}, {"BtnShopGroup", 0.3},
-                 {"BtnSpinGroup", 0.3},    {"Logo", 0.45},     {"BtnLevelGroup", 0.5},
+    } order[] = {{"BtnSettingGroup", 0.1}, {"CoinGroup", 0.1},    {"BtnShopGroup", 0.3},
+                 {"BtnSpinGroup", 0.3},    {"Logo", 0.45},        {"BtnLevelGroup", 0.5},
                  {"BtnChestGroup", 0.5},   {"BtnPlayGroup", 0.75}};
     double elapsed = 2.0 / 60.0;
     for (const double sample : {0.06, 0.14, 0.34, 0.48, 0.54, 0.8}) {

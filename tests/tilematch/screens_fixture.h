@@ -54,7 +54,8 @@ class ScreensTest : public ::testing::Test {
         RegisterTileMatchScenes(engine);
         engine.scenes().Register("MainMenu", -1, [](platform::Engine&) {});
         engine.scenes().Register("EndScreens", -1, [this](platform::Engine& e) {
-            platform::SceneObject* canvas = platform::MakeCanvas(e, "Canvas", 0, TileMatchUiStyle());
+            platform::SceneObject* canvas =
+                platform::MakeCanvas(e, "Canvas", 0, TileMatchUiStyle());
             screens = BuildLevelEndScreens(e, canvas);
             AddNotificationLayer(e, canvas);
         });
@@ -98,9 +99,10 @@ class ScreensTest : public ::testing::Test {
         platform::SceneObject* found = nullptr;
         engine.ForEachObject([&](platform::SceneObject& o) {
             const std::string path = o.path();
-            const bool tail = path.size() >= name.size() &&
-                              path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-                              (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+            const bool tail =
+                path.size() >= name.size() &&
+                path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
             if (!found && tail && (includeInactive || o.activeInHierarchy())) {
                 found = &o;
             }
