@@ -2,11 +2,13 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "services/open_url.h"
 #include "tests/tilematch/screens_fixture.h"
 #include "tilematch/menu/level_popup.h"
 #include "tilematch/menu/menu_manager.h"
 #include "tilematch/menu/spin_popup.h"
 #include "tilematch/menu/star_chest.h"
+#include "tilematch/screens/rate_popup.h"
 
 namespace tilematch::testing {
 namespace {
@@ -306,6 +308,74 @@ TEST_F(ScreensTest, VideoEntriesGrantOnceOrNothingInEveryAdMode) {
         engine.StepFrames(1);
         MyAdsManager::onRewardedVideoCompleteEvent = nullptr;
     }
+}
+
+// Coin offers pay with coins or say why not; the free coins come once a day.
+TEST_F(ScreensTest, ShopOffersSpendOnlyWhatTheyShow) {
+    const struct {
+        const char* row;
+        int coinsBefore;
+        int coinsAfter;
+        ITEMHELP_TYPE item;
+        int itemGain;
+        const char* toast;
+    } cases[] = {{"ShopRow2/BtnBuy2", 100, 0, ITEMHELP_TYPE::UNDO, 1, "Buy Success!"},
+                 {"ShopRow3/BtnBuy3", 99, 99, ITEMHELP_TYPE::SUGGEST, 0, "Not enough Coin!"},
+                 {"ShopRow4/BtnBuy4", 120, 20, ITEMHELP_TYPE::SHUFFLE, 1, "Buy Success!"},
+                 {"ShopRow5/BtnBuy5", 260, 10, ITEMHELP_TYPE::UNDO, 3, "Buy Success!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Config::SetCoin(c.coinsBefore);
+        const int stock = Config::GetCount_ItemHelp(c.item);
+        Load("Menu");
+        Seconds(1.0);
+        Click("BtnShop");
+        Seconds(0.5);
+        Click(c.row);
+        EXPECT_EQ(Config::GetCoin(), c.coinsAfter);
+        EXPECT_EQ(Config::GetCount_ItemHelp(c.item), stock + c.itemGain);
+        EXPECT_EQ(NotificationPopup::lastNotification(), c.toast);
+        EXPECT_EQ(TextOf("CoinGroup"), std::to_string(c.coinsAfter));
+    }
+    Config::SetCoin(0);
+    Click("ShopRow0/BtnBuy0");
+    Click("ShopRow0/BtnBuy0");
+    EXPECT_EQ(Config::GetCoin(), 50);
+    EXPECT_FALSE(IsInteractable("ShopRow0/BtnBuy0"));
+    Load("Menu");
+    Seconds(1.0);
+    Click("BtnShop");
+    Seconds(0.5);
+    EXPECT_FALSE(IsInteractable("ShopRow0/BtnBuy0")) << "once a day";
+    now += 86400;
+    Load("Menu");
+    Seconds(1.0);
+    Click("BtnShop");
+    Seconds(0.5);
+    EXPECT_TRUE(IsInteractable("ShopRow0/BtnBuy0"));
+}
+
+TEST_F(ScreensTest, TheSettingsLinksAndTheRateScreen) {
+    ClearOpenedUrlsForTesting();
+    Load("Menu");
+    Seconds(1.0);
+    Click("BtnSetting");
+    Seconds(0.5);
+    Click("BtnContact");
+    Click("BtnFollow");
+    Click("BtnSettingRate");
+    Seconds(1.0);
+    EXPECT_FALSE(IsShown("SettingPanel"));
+    ASSERT_TRUE(IsShown("RatePopup"));
+    EXPECT_FALSE(Config::GetRate());
+    Click("BtnLike");
+    Seconds(1.0);
+    EXPECT_TRUE(Config::GetRate());
+    EXPECT_EQ(platform::Prefs::GetInt("rate", 0), 1);
+    EXPECT_FALSE(IsShown("RatePopup"));
+    const std::vector<std::string> expected = {
+        Links().contact, Links().follow, Links().storeLink + Links().applicationId};
+    EXPECT_EQ(OpenedUrls(), expected);
 }
 
 TEST_F(ScreensTest, SoundAndMusicSwitchesSurviveARestart) {
