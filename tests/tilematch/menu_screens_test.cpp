@@ -373,8 +373,8 @@ TEST_F(ScreensTest, TheSettingsLinksAndTheRateScreen) {
     EXPECT_TRUE(Config::GetRate());
     EXPECT_EQ(platform::Prefs::GetInt("rate", 0), 1);
     EXPECT_FALSE(IsShown("RatePopup"));
-    const std::vector<std::string> expected = {
-        Links().contact, Links().follow, Links().storeLink + Links().applicationId};
+    const std::vector<std::string> expected = {Links().contact, Links().follow,
+                                               Links().storeLink + Links().applicationId};
     EXPECT_EQ(OpenedUrls(), expected);
 }
 
