@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "services/multicast_event.h"
+#include "tilematch/board/level_template.h"
 
 // The static Tile Match configuration: game state, every persisted key with its default, the
 // coin balance and the change events. Every setter writes through to the key-value store and
@@ -18,9 +19,6 @@ namespace tilematch {
 inline constexpr std::string_view kSceneLoad = "LoadScene";
 inline constexpr std::string_view kSceneMenu = "Menu";
 inline constexpr std::string_view kScenePlay = "Play";
-
-// The highest level with a template.
-inline constexpr int kLevelCount = 1000;
 
 enum class ITEM_TYPE : int {
     ITEM_1 = 1,

@@ -5,7 +5,7 @@
 #include "platform/scene/engine.h"
 #include "tilematch/config.h"
 #include "tilematch/menu/menu_scene.h"
-#include "tilematch/menu/play_stand_in.h"
+#include "tilematch/play_scene.h"
 
 namespace tilematch {
 
@@ -13,7 +13,7 @@ void RegisterTileMatchScenes(platform::Engine& engine) {
     auto& scenes = engine.scenes();
     scenes.Register(std::string(kSceneLoad), 13, BuildLoadScene);
     scenes.Register(std::string(kSceneMenu), 16, BuildMenuScene);
-    scenes.Register(std::string(kScenePlay), 17, BuildPlayStandIn);
+    scenes.Register(std::string(kScenePlay), 17, BuildPlayScene);
 }
 
 }  // namespace tilematch
