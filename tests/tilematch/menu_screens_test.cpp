@@ -310,6 +310,63 @@ TEST_F(ScreensTest, VideoEntriesGrantOnceOrNothingInEveryAdMode) {
     }
 }
 
+// After a coin spin the doubled collect pays twice only through a video, else the plain collect
+// still pays once; the chest's collect grants what it shows once whatever the video does.
+TEST_F(ScreensTest, CollectsPayOnceInEveryAdMode) {
+    const struct {
+        AdSimulationMode mode;
+        bool videoPays;
+    } cases[] = {{AdSimulationMode::Fill, true},
+                 {AdSimulationMode::Skip, true},
+                 {AdSimulationMode::NoFill, false},
+                 {AdSimulationMode::Fail, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::ads::AdSimulationModeName(c.mode));
+        platform::Prefs::DeleteAll();
+        StartAds(c.mode);
+        Config::SetCoin(1000);
+        Load("Menu");
+        Seconds(1.0);
+        Click("BtnSpin");
+        Seconds(2.5);
+        Click("BtnSpinCoin");
+        Seconds(6.0);
+        auto* spin = engine.FindBehaviour<SpinPopup>();
+        const ConfigItemShopData won = spin->listSpinDatas[spin->indexResult];
+        const int wonCoins = won.shopItemType == SHOPITEM::COIN ? won.countItem : 0;
+        Click("BtnCollectX2");
+        Click("BtnCollectX2");
+        Seconds(10.0);
+        EXPECT_EQ(IsShown("RewardPopup"), !c.videoPays);
+        if (!c.videoPays) {
+            EXPECT_EQ(NotificationPopup::lastNotification(), "No video available");
+            Click("BtnCollect");
+            Seconds(1.0);
+        }
+        EXPECT_EQ(Config::GetCoin(), 850 + (c.videoPays ? 2 : 1) * wonCoins);
+        EXPECT_FALSE(IsShown("RewardPopup"));
+
+        Config::SetCoin(0);
+        Config::SetChestCountStar(15);
+        Load("Menu");
+        Seconds(1.5);
+        Click("BtnChest");
+        Seconds(0.5);
+        int chestCoins = 0;
+        for (const ConfigItemShopData& item : engine.FindBehaviour<ChestPopup>()->listRewards) {
+            chestCoins += item.shopItemType == SHOPITEM::COIN ? item.countItem : 0;
+        }
+        Click("BtnCollect");
+        Click("BtnCollect");
+        Seconds(10.0);
+        EXPECT_EQ(Config::GetCoin(), chestCoins);
+        EXPECT_FALSE(IsShown("ChestPopup"));
+        engine.Destroy(engine.Find("Ads"));
+        engine.StepFrames(1);
+        MyAdsManager::onRewardedVideoCompleteEvent = nullptr;
+    }
+}
+
 // Coin offers pay with coins or say why not; the free coins come once a day.
 TEST_F(ScreensTest, ShopOffersSpendOnlyWhatTheyShow) {
     const struct {
