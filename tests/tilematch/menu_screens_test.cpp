@@ -204,6 +204,7 @@ TEST_F(ScreensTest, ASpinForCoinsPaysItsPlaceAndRestartsTheFreeSpinWait) {
     EXPECT_EQ(Config::GetCoin(), 250);
     auto* spin = engine.FindBehaviour<SpinPopup>();
     ASSERT_TRUE(spin->isSpin);
+    EXPECT_TRUE(IsShown("SpinPopup/LockGroup"));
     const ConfigItemShopData won = spin->listSpinDatas[spin->indexResult];
     Seconds(5.2);
     EXPECT_FALSE(spin->isSpin);
@@ -225,6 +226,48 @@ TEST_F(ScreensTest, ASpinForCoinsPaysItsPlaceAndRestartsTheFreeSpinWait) {
     now += 86401;
     Seconds(0.1);
     EXPECT_FALSE(IsShown("CountDown"));
+}
+
+TEST_F(ScreensTest, TheWheelRevealsItsPlacesThenItsButtons) {
+    Load("Menu");
+    Seconds(1.0);
+    Click("BtnSpin");
+    auto* spin = engine.FindBehaviour<SpinPopup>();
+    ASSERT_NE(spin, nullptr);
+    const std::size_t places = spin->listItemsPos.size();
+    ASSERT_GE(places, 8u);
+    auto placesShown = [spin] {
+        std::size_t shown = 0;
+        for (const auto& place : spin->listItemsPos) {
+            shown += place->activeInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    const struct {
+        double at;  // seconds since the tap
+        bool panel;
+        std::size_t places;
+        bool video, coin, close;
+    } samples[] = {
+        {0.05, false, 0, false, false, false},     {0.15, true, 0, false, false, false},
+        {0.55, true, 1, false, false, false},      {0.85, true, 4, false, false, false},
+        {1.45, true, places, false, false, false}, {1.6, true, places, true, false, false},
+        {1.8, true, places, true, true, false},    {2.1, true, places, true, true, true}};
+    double elapsed = 2.0 / 60.0;
+    for (const auto& s : samples) {
+        Seconds(s.at - elapsed);
+        elapsed = s.at;
+        SCOPED_TRACE(s.at);
+        EXPECT_EQ(IsShown("SpinPanel"), s.panel);
+        EXPECT_EQ(placesShown(), s.places);
+        EXPECT_EQ(IsShown("BtnSpinVideoGroup"), s.video);
+        EXPECT_EQ(IsShown("BtnSpinCoinGroup"), s.coin);
+        EXPECT_EQ(IsShown("BtnSpinCloseGroup"), s.close);
+    }
+    Click("BtnSpinClose");
+    Seconds(1.0);
+    EXPECT_FALSE(IsShown("SpinPopup"));
+    EXPECT_EQ(Config::gameState, GAME_STATE::PLAYING);
 }
 
 TEST_F(ScreensTest, TheVideoCoinEntryCountsItsDailyClaims) {
