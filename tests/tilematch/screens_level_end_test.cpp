@@ -205,6 +205,43 @@ TEST_F(ScreensTest, TheVideoReviveRevivesOnlyWhenAVideoPaid) {
     }
 }
 
+// The pause screen shows its panel, then its close button; its switches persist at once and its
+// rate button opens the rate screen half a second later.
+TEST_F(ScreensTest, ThePauseScreenRevealsItsCloseButtonAndItsSwitchesPersist) {
+    Load("EndScreens");
+    screens.pause->OpenPausePopup(4);
+    EXPECT_TRUE(IsShown("PausePopup/LockGroup"));
+    Seconds(0.05);
+    EXPECT_FALSE(IsShown("PausePanel"));
+    Seconds(0.1);
+    EXPECT_TRUE(IsShown("PausePanel"));
+    EXPECT_FALSE(IsShown("BtnCloseGroup"));
+    Seconds(0.2);
+    EXPECT_TRUE(IsShown("BtnCloseGroup"));
+    EXPECT_FALSE(IsShown("PausePopup/LockGroup"));
+    const struct {
+        const char* button;
+        const char* key;
+        bool* value;
+    } switches[] = {{"PausePanel/BtnSoundGroup/BtnSound", "sound", &Config::isSound},
+                    {"PausePanel/BtnMusicGroup/BtnMusic", "music", &Config::isMusic}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.key);
+        Click(s.button);
+        EXPECT_FALSE(*s.value);
+        EXPECT_EQ(platform::Prefs::GetInt(s.key, 1), 0);
+        EXPECT_TRUE(IsShown(std::string(s.button) + "/Off"));
+        Click(s.button);
+        EXPECT_TRUE(*s.value);
+        EXPECT_EQ(platform::Prefs::GetInt(s.key, 0), 1);
+    }
+    Click("PausePanel/BtnRateGroup/BtnRate");
+    Seconds(0.3);
+    EXPECT_FALSE(IsShown("RatePopup"));
+    Seconds(0.5);
+    EXPECT_TRUE(IsShown("RatePopup"));
+}
+
 TEST_F(ScreensTest, PauseResumesRestartsOrGoesHomeAtFullSpeed) {
     engine.scenes().Register("Play", -1, [](platform::Engine&) {});
     const struct {

@@ -245,6 +245,8 @@ LevelEndScreens BuildLevelEndScreens(Engine& engine, SceneObject* canvas) {
     screens.lose = BuildLosePopup(engine, canvas);
     screens.pause = BuildPausePopup(engine, canvas);
     screens.rate = BuildRatePopup(engine, canvas);
+    // The pause screen's rate button opens this scene's rate screen unless told otherwise.
+    screens.pause->onOpenRate = [rate = screens.rate] { rate->OpenRatePopup(); };
     return screens;
 }
 
