@@ -121,7 +121,7 @@ TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingScreenBeforeTileMatch) {
     });
     ASSERT_EQ(tile.size(), 6u);
     EXPECT_EQ(tile[3]["scene"], "Loading");
-    EXPECT_EQ(tile[5]["scene"], "LoadScene");
+    EXPECT_EQ(tile[5]["scene"], "Play") << "a new player goes through LoadScene to level 1";
 }
 
 TEST_F(ProgramTour, BadOptionsAndScriptsAreReported) {
