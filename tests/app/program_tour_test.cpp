@@ -100,7 +100,7 @@ TEST_F(ProgramTour, ASecondStartSkipsTheConsentQuestion) {
     EXPECT_EQ(answers[1]["scene"], "SplashScreen");
 }
 
-TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingScreenBeforeTileMatch) {
+TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingChainIntoTileMatch) {
     const auto answers = Run({
         R"({"step": 7.5})",
         R"({"tap_object": "Canvas/Modes/WaterSortCard"})",
