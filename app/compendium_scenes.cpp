@@ -1,5 +1,6 @@
 #include "app/compendium_scenes.h"
 
+#include "lotmanagement/lot_scene.h"
 #include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/app/system_browser.h"
@@ -18,6 +19,7 @@ void RegisterAllScenes(platform::Engine& engine) {
     RegisterParkingOrderScenes(engine);
     tilematch::RegisterTileMatchScenes(engine);
     RegisterWaterSortScenes(engine);
+    RegisterLotManagementScenes(engine);
 }
 
 std::string FirstScene(const platform::AppOptions& options) {

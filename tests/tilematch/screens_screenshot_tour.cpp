@@ -84,15 +84,14 @@ void MenuTour(Tour& tour) {
     tilematch::Config::SetLevelStar(2, 2);
     tilematch::Config::SetLevelStar(3, 1);
     tilematch::Config::SetChestCountStar(15);
+    tilematch::Config::SetPiggyBank(735);
     tilematch::Config::LoadAll();
     tour.engine.LoadSceneNow(std::string(tilematch::kSceneMenu));
     tour.Seconds(2.0);
     tour.Shot("10_menu");
-    const char* screens[][2] = {{"BtnLevel", "11_level_list"},
-                                {"BtnSpin", "12_spin"},
-                                {"BtnShop", "13_shop"},
-                                {"BtnSetting", "14_settings"},
-                                {"BtnChest", "15_chest"}};
+    const char* screens[][2] = {{"BtnLevel", "11_level_list"}, {"BtnSpin", "12_spin"},
+                                {"BtnShop", "13_shop"},        {"BtnSetting", "14_settings"},
+                                {"BtnChest", "15_chest"},      {"BtnPiggy", "18_piggy"}};
     for (const auto& entry : screens) {
         tour.Tap(entry[0]);
         tour.Seconds(2.5);

@@ -35,6 +35,29 @@ void LoadSceneManager::LoadMenuScene() {
 
 // --- the menu ---
 
+namespace {
+
+// 30 units down and back, a second each way, without end.
+void StartBobbing(platform::SceneObject* view) {
+    auto* rect = view ? view->GetBehaviour<platform::RectTransform>() : nullptr;
+    if (!rect) {
+        return;
+    }
+    platform::Ref<platform::RectTransform> bob(rect);
+    platform::Tween::To<float>([bob] { return bob ? bob->anchoredPosition.y : 0.0f; },
+                               [bob](float y) {
+                                   if (bob) {
+                                       bob->anchoredPosition.y = y;
+                                   }
+                               },
+                               rect->anchoredPosition.y - 30.0f, 1.0f)
+        .SetEase(platform::Ease::Linear)
+        .SetLoops(-1, platform::LoopType::Yoyo)
+        .SetTarget(view);
+}
+
+}  // namespace
+
 void MenuManager::OnSingletonCreate() {
     Config::EnsureLoaded();
     Config::gameState = GAME_STATE::START;
@@ -74,23 +97,7 @@ void MenuManager::Reveal() {
                                 if (auto* chest = engine().FindBehaviour<StarChestButton>()) {
                                     chest->SetAnimation();
                                 }
-                                if (auto* rect = logo
-                                                     ? logo->GetBehaviour<platform::RectTransform>()
-                                                     : nullptr) {
-                                    platform::Ref<platform::RectTransform> bob(rect);
-                                    const float top = rect->anchoredPosition.y;
-                                    platform::Tween::To<float>(
-                                        [bob] { return bob ? bob->anchoredPosition.y : 0.0f; },
-                                        [bob](float y) {
-                                            if (bob) {
-                                                bob->anchoredPosition.y = y;
-                                            }
-                                        },
-                                        top - 30.0f, 1.0f)
-                                        .SetEase(platform::Ease::Linear)
-                                        .SetLoops(-1, platform::LoopType::Yoyo)
-                                        .SetTarget(logo.get());
-                                }
+                                StartBobbing(logo.get());
                             }},
                        });
 }

@@ -144,9 +144,9 @@ void BuildLoseAction(Engine& engine, SceneObject* root, LosePopup2& lose) {
     SceneObject* card =
         MakePanelCard(engine, "LoseActionPanel", root, {920, 760}, {0, 120}, "Level Failed");
     lose.popupAction = card;
-    MakeIconImage(engine, "Heart", card, {0.5f, 0.5f}, {240, 240}, {0, 90}, "heart",
+    MakeIconImage(engine, "Heart", card, {0.5f, 0.5f}, {200, 200}, {0, 140}, "heart",
                   Color::Hex(0xc9b79c));
-    MakeInkLabel(engine, "Hint", card, {0.5f, 0.5f}, {800, 80}, {0, -80}, "Try the level again!",
+    MakeInkLabel(engine, "Hint", card, {0.5f, 0.5f}, {800, 80}, {0, -20}, "Try the level again!",
                  48);
     lose.btnRestart =
         MakePopButton(engine, "BtnRestart", card, {0.5f, 0.0f}, {500, 160}, {110, 130}, "Retry",
@@ -245,6 +245,8 @@ LevelEndScreens BuildLevelEndScreens(Engine& engine, SceneObject* canvas) {
     screens.lose = BuildLosePopup(engine, canvas);
     screens.pause = BuildPausePopup(engine, canvas);
     screens.rate = BuildRatePopup(engine, canvas);
+    // The pause screen's rate button opens this scene's rate screen unless told otherwise.
+    screens.pause->onOpenRate = [rate = screens.rate] { rate->OpenRatePopup(); };
     return screens;
 }
 

@@ -106,6 +106,7 @@ void LosePopup2::Revive() {
     offerOpen_ = false;
     isRevive = true;
     rewardAction = REWARD_ACTION::REVIVE;
+    HideView(PopHolder(btnNoThanks.get()));
     HideView(popupReward.get());
     OnHiddenOnce(popupReward.get(), [this] {
         SetBlocker(lockGroup.get(), false);
@@ -123,6 +124,7 @@ void LosePopup2::TouchNoThank() {
     offerOpen_ = false;
     SetBlocker(lockGroup.get(), true);
     rewardAction = REWARD_ACTION::CLOSE;
+    HideView(PopHolder(btnNoThanks.get()));
     HideView(popupReward.get());
     OnHiddenOnce(popupReward.get(), [this] { ShowAction(); });
 }

@@ -42,19 +42,23 @@ bool AdOnScreen(const platform::Engine& engine) {
     return platform::ads::SimulatedAdDisplay::Showing(engine) != nullptr;
 }
 
+// The lambdas capture only plain pointers: the frame's own request keeps the request alive, and
+// a capture with a destructor inside a co_await expression is not safe with every compiler.
 platform::Routine WatchRequest(platform::Engine& engine, std::shared_ptr<Request> request) {
+    Request* pending = request.get();
+    platform::Engine* display = &engine;
     const double openBy = platform::Time::realtimeSinceStartup() + kOpenWaitSeconds;
-    co_await platform::WaitUntil([&engine, request, openBy] {
-        return request->settled || AdOnScreen(engine) ||
+    co_await platform::WaitUntil([display, pending, openBy] {
+        return pending->settled || AdOnScreen(*display) ||
                platform::Time::realtimeSinceStartup() >= openBy;
     });
-    if (request->settled) {
+    if (pending->settled) {
         co_return;
     }
     co_await platform::WaitUntil(
-        [&engine, request] { return request->settled || !AdOnScreen(engine); });
+        [display, pending] { return pending->settled || !AdOnScreen(*display); });
     co_await platform::WaitRealSeconds(kPayWaitSeconds);
-    request->Settle(false);
+    pending->Settle(false);
 }
 
 }  // namespace

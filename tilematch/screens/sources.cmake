@@ -6,7 +6,6 @@ set(TILEMATCH_SCREEN_SOURCES
   menu/menu_scene.cpp
   menu/menu_screens.cpp
   menu/menu_shop_screens.cpp
-  menu/play_stand_in.cpp
   menu/reward_items.cpp
   menu/reward_popup.cpp
   menu/setting_popup.cpp

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "lotmanagement/destination_handler.h"
+#include "lotmanagement/game_controller.h"
+#include "lotmanagement/start_point.h"
 #include "parkingorder/board/solver.h"
 #include "parkingorder/game_manager_parking_order.h"
 #include "platform/render/camera.h"
@@ -164,6 +167,33 @@ void PlayParkingOrder(TimedProgram& program) {
     Step(program, 1.5);
 }
 
+void TapWorld(TimedProgram& program, const glm::vec3& world) {
+    const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(world);
+    Checked(program, {{"tap", {screen.x, screen.y}}});
+}
+
+// Lot Management has no hub card: the Parking Jam menu opens it, by name as here.
+void PlayLotManagement(TimedProgram& program) {
+    program.BeginStage("hub -> Lot Management lot");
+    program.engine().LoadScene("LotManagementAStar");
+    Step(program, 2.5);
+    ExpectScene(program, "LotManagementAStar");
+    auto* controller = lotmanagement::GameController::Instance();
+    const lotmanagement::SceneLevelInfo* level = controller ? controller->current() : nullptr;
+    if (!level || level->standObjs.empty() || level->parkObjs.empty() ||
+        !level->standObjs[0]->CurrentCar) {
+        throw std::runtime_error("no Lot Management car waiting on the first stand");
+    }
+    program.BeginStage("Lot Management car sent, parked and paid");
+    TapWorld(program, level->standObjs[0]->object().position());
+    TapWorld(program, level->parkObjs[0]->object().position());
+    Step(program, 7.0);
+    program.BeginStage("Lot Management lot -> hub");
+    TapNamed(program, "HomeButton");
+    Step(program, 1.5);
+    ExpectScene(program, "MainMenu");
+}
+
 // Taps the tile of a board position where it lies on screen.
 void TapTile(TimedProgram& program, int position) {
     const tilematch::ItemTile* tile =
@@ -236,6 +266,7 @@ void PlayTour(TimedProgram& program, bool pacedSplash) {
     PlayWaterSort(program);
     PlayParkingOrder(program);
     ExpectScene(program, "MainMenu");
+    PlayLotManagement(program);
     PlayTileMatch(program);
     ExpectScene(program, "MainMenu");
 }
