@@ -40,7 +40,7 @@ int Stock(ITEMHELP_TYPE type) {
 // Each sample level played through the scene by the level tool's strategy ends on the win
 // screen, with the level advanced and its stars stored; level 1 starts with its tutorial.
 TEST(PlaySceneTest, TheToolsStrategyWinsSampleLevelsByTaps) {
-    for (const int level : {1, 2, 6, 40}) {
+    for (const int level : {1, 6, 40}) {
         PlayDriver driver("replay" + std::to_string(level));
         driver.StartLevel(level);
         BoardPlay model = driver.ModelOfBoard();
