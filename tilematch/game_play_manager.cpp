@@ -127,6 +127,11 @@ void GamePlayManager::FitCamera() {
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     camera->orthographicSize = std::max(kBoardCameraSize, kBoardViewWidth / 2.0f / aspect);
+    // The background was made for the 9:16 view; it grows with the view.
+    if (bg) {
+        const float grow = camera->orthographicSize / kBoardCameraSize;
+        bg->setLocalScale({grow, grow, 1.0f});
+    }
 }
 
 void GamePlayManager::ShowLoadFailure(const std::string& problem) {

@@ -72,13 +72,21 @@ SceneObject* BuildTutorialDim(platform::Engine& engine) {
 void BuildTopBar(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
     SceneObject* bar =
         platform::MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {1080, 200}, {0, -30});
+    // Across the whole width, so that the coins and the pause button keep to the corners of
+    // screens narrower than 9:16.
+    auto* rect = bar->GetBehaviour<platform::RectTransform>();
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 200.0f};
     game.topBar = bar;
     game.txtCoin = platform::MakeCounterPill(engine, "CoinGroup", bar, {0.0f, 0.5f}, {40, 0},
                                              "coin", tm_colors::kGold, TileMatchUiStyle());
-    auto* label = platform::MakeCard(engine, "LevelCard", bar, {0.5f, 0.5f}, {330, 110}, {0, 0},
+    // Between the coins and the pause button, on screens down to 9:19.5.
+    auto* label = platform::MakeCard(engine, "LevelCard", bar, {0.5f, 0.5f}, {290, 110}, {45, 0},
                                      Color(0.05f, 0.08f, 0.22f, 0.45f), 55);
     label->raycastTarget = false;
     game.txtLevel = platform::MakeFillLabel(engine, "TxtLevel", &label->object(), "Level: 1", 58);
+    game.txtLevel->shrinkToFit = true;  // "Level: 1000" on one line
     game.btnPause =
         platform::MakeButton(engine, "BtnPause", bar, {1.0f, 0.5f}, {130, 130}, {-95, 0}, "",
                              "pause", tm_colors::kOrange, {}, TileMatchUiStyle().WithCorner(65));
