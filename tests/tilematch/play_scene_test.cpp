@@ -125,6 +125,21 @@ TEST(PlaySceneTest, AFullBarLosesOnceThenTheRevivedBoardPlaysOn) {
     EXPECT_EQ(driver.Board()->BoardTiles().size(), driver.Board()->listItemTileDatas.size());
 }
 
+TEST(PlaySceneTest, TheSeventhTileThatMakesATripleDoesNotLose) {
+    PlayDriver driver("seventh");
+    driver.StartLevel(6);
+    const std::vector<ItemTile*> tiles = driver.Touchable();
+    ASSERT_GE(tiles.size(), 7u);
+    SetKinds(tiles, {11, 12, 13, 14, A, A, A});
+    for (std::size_t i = 0; i < 7; ++i) {
+        driver.TapItemTile(*tiles[i]);
+    }
+    EXPECT_EQ(driver.Board()->listItemSlots.size(), 7u);
+    driver.Seconds(2.0);
+    EXPECT_EQ(Config::gameState, GAME_STATE::PLAYING);
+    EXPECT_EQ(driver.Board()->BarKinds(), (std::vector<int>{11, 12, 13, 14}));
+}
+
 TEST(PlaySceneTest, UndoTakesTheLastTileBackAndAnEmptyStockSellsOne) {
     PlayDriver driver("undo");
     driver.StartLevel(6);
