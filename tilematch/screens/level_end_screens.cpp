@@ -222,7 +222,7 @@ RatePopup* BuildRatePopup(Engine& engine, SceneObject* canvas) {
     SceneObject* root = MakeScreenRoot(engine, "RatePopup", canvas);
     auto* rate = root->AddBehaviour<RatePopup>();
     SceneObject* card =
-        MakePanelCard(engine, "RatePanel", root, {900, 820}, {0, 60}, "Enjoying Tile Match?");
+        MakePanelCard(engine, "RatePanel", root, {900, 820}, {0, 60}, "Love Tile Match?");
     rate->popup = card;
     for (int i = 0; i < 5; ++i) {
         MakeIconImage(engine, "RateStar" + std::to_string(i), card, {0.5f, 0.5f}, {130, 130},
