@@ -53,9 +53,11 @@ void AddBackdropTiles(Engine& engine, SceneObject* canvas) {
         float turn;
         const char* icon;
         uint32_t color;
-    } tiles[] = {{{-420, 640}, -12, "heart", 0xff6b6b}, {{430, 560}, 10, "star", 0xffc832},
-                 {{-450, -120}, 8, "bulb", 0x9b6cf0},   {{450, -220}, -9, "heart", 0x4fc3f7},
-                 {{-380, -760}, 14, "star", 0x46c34f},  {{400, -800}, -6, "coin", 0xff9f1c}};
+    } tiles[] = {{{-420, 640}, -12, "heart", 0xff6b6b},
+                 {{-450, -120}, 8, "bulb", 0x9b6cf0},
+                 {{450, -220}, -9, "heart", 0x4fc3f7},
+                 {{-380, -760}, 14, "star", 0x46c34f},
+                 {{400, -800}, -6, "coin", 0xff9f1c}};
     for (size_t i = 0; i < std::size(tiles); ++i) {
         SceneObject* tile = platform::MakeUiNode(engine, "BackTile" + std::to_string(i), canvas,
                                                  {0.5f, 0.5f}, {170, 180}, tiles[i].at);
