@@ -1,6 +1,7 @@
 #include "tilematch/game_level_manager.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -40,6 +41,7 @@ void GameLevelManager::OnStart() {
 }
 
 void GameLevelManager::InitSlotPosition(glm::vec3 worldPosition) {
+    posSlotBG = worldPosition;
     if (slotBG && slotBG->parent()) {
         slotBG->parent()->setPosition({0.0f, worldPosition.y, 0.0f});
         slotBG->parent()->setLocalScale({0.92f, 0.92f, 0.92f});
@@ -76,7 +78,27 @@ void GameLevelManager::InitListMoveType() {
 
 void GameLevelManager::ReadDataTileMap() {
     listItemTileDatas = tilematch::ReadDataTileMap(levelTemplate);
+    if (isPlayTest && TallestColumn() > 8) {
+        object().setLocalScale({1.0f, 1.0f, 1.0f});
+        object().setLocalPosition({0.0f, -0.5f, 0.0f});
+        InitSlotPosition({posSlotBG.x, posSlotBG.y, 0.0f});
+    }
     GenerateItemData();
+}
+
+int GameLevelManager::TallestColumn() const {
+    int tallest = 0;
+    for (const FloorLayout& floor : levelTemplate.floors) {
+        std::map<int, std::pair<int, int>> rows;  // column -> lowest, highest row
+        for (const TileCell& cell : floor.cells) {
+            auto [it, fresh] = rows.try_emplace(cell.x, cell.y, cell.y);
+            it->second = {std::min(it->second.first, cell.y), std::max(it->second.second, cell.y)};
+        }
+        for (const auto& [column, span] : rows) {
+            tallest = std::max(tallest, span.second - span.first + 1);
+        }
+    }
+    return tallest;
 }
 
 void GameLevelManager::GenerateItemData() {

@@ -29,6 +29,7 @@ class GameLevelManager final : public platform::SingleInstance<GameLevelManager>
     ConfigLevelGame configLevelGame;
     std::vector<int> listItemDataOnMaps;
     int level = 1;
+    bool isPlayTest = false;  // fit boards taller than eight rows
     std::vector<platform::SceneObject*> listFloors;
     platform::SceneObject* slotParentTranform = nullptr;
     platform::SceneObject* slotBG = nullptr;
@@ -45,6 +46,7 @@ class GameLevelManager final : public platform::SingleInstance<GameLevelManager>
     TilesByKind dicItemTiles_ALL;
     std::vector<ItemTile*> listItemTile_Tutorials;
     int indexMoveBoardStart = -1;
+    glm::vec3 posSlotBG{0.0f};
     bool buildFailed = false;
 
     void InitSlotPosition(glm::vec3 worldPosition);
@@ -91,6 +93,7 @@ class GameLevelManager final : public platform::SingleInstance<GameLevelManager>
     void OnSingletonCreate() override {}
     void OnStart() override;
     void SpawnTile(std::size_t index);
+    [[nodiscard]] int TallestColumn() const;
     void PlayFloorSound(int floorIndex);
     void ResetSlotsLater(float delay);
     void ShowSlotBG();

@@ -98,6 +98,7 @@ void GamePlayManager::LoadLevelGame() {
         return;
     }
     levelGame = BuildLevelBoard(engine(), boardRoot, *read.level, level);
+    levelGame->isPlayTest = isPlayTest;
     PlaceSlotBar();
     if (starGroup) {
         starGroup->level = level;
@@ -153,6 +154,9 @@ void GamePlayManager::SetUpHud() {
     if (starGroup) {
         SetShown(starGroup->gameObject(), false);
     }
+    if (btnPause) {
+        SetShown(&btnPause->object(), false);
+    }
     for (ItemHelpButton& item : items) {
         SetShown(PopHolder(item.button), false);
         SetShown(item.objBG, true);
@@ -182,7 +186,12 @@ void GamePlayManager::RevealHud() {
                              }
                              SetShown(PopHolder(items[1].button), true);
                          }},
-                        {0.7f, [this] { SetShown(PopHolder(items[2].button), true); }}});
+                        {0.7f, [this] {
+                             if (btnPause) {
+                                 SetShown(&btnPause->object(), true);
+                             }
+                             SetShown(PopHolder(items[2].button), true);
+                         }}});
 }
 
 void GamePlayManager::SetButtonsReact(bool react) {

@@ -46,6 +46,7 @@ class GamePlayManager final : public platform::SingleInstance<GamePlayManager> {
     // --- editor-set ---
     int level = 1;
     bool isTest = false;
+    bool isPlayTest = false;
     platform::RectTransform* slotBGTranform = nullptr;  // where the bar sits on screen
     platform::SceneObject* boardRoot = nullptr;
     platform::SceneObject* bg = nullptr;

@@ -87,18 +87,24 @@ void ItemTile::ShowTile() {
         });
 }
 
-void ItemTile::SetLayer(const std::string& layer, int order) {
+void ItemTile::SetLayer(const std::string& layer, int order, bool pictureAfterFaces) {
     layer_ = layer;
+    order_ = order;
+    // On a floor no two tiles overlap, so drawing every face of the floor before its pictures
+    // and covers shows the same; it lets the rasteriser take each pass in one go instead of
+    // stopping at every picture.
+    const int pass = pictureAfterFaces ? kPicturePass : 0;
     for (platform::Renderer* r : bg) {
         r->sortingLayerName = layer;
         r->sortingOrder = order;
     }
-    for (platform::Renderer* r :
-         {static_cast<platform::Renderer*>(icon), static_cast<platform::Renderer*>(shadow)}) {
-        if (r) {
-            r->sortingLayerName = layer;
-            r->sortingOrder = order;
-        }
+    if (icon) {
+        icon->sortingLayerName = layer;
+        icon->sortingOrder = order + pass;
+    }
+    if (shadow) {
+        shadow->sortingLayerName = layer;
+        shadow->sortingOrder = order + 2 * pass;
     }
     if (itemTileCheckCollision) {
         itemTileCheckCollision->object().setLocalPosition({0.0f, 0.0f, 0.5f});
@@ -107,7 +113,7 @@ void ItemTile::SetLayer(const std::string& layer, int order) {
 
 void ItemTile::SetOrderLayer_Floor() {
     SetLayer(isTileTutorial ? "Tut" : "Floor" + std::to_string(floorIndex + 1),
-             posTile.x - 20 * posTile.y + 400);
+             posTile.x - 20 * posTile.y + 400, true);
 }
 
 void ItemTile::SetLayer_Floor() {
@@ -283,7 +289,7 @@ void ItemTile::SetHover(bool on) {
     }
     hovered_ = on;
     if (on) {
-        SetLayer(isTileTutorial ? "TutHover" : "Hover", posTile.x - 20 * posTile.y + 400);
+        SetLayer(isTileTutorial ? "TutHover" : "Hover", posTile.x - 20 * posTile.y + 400, true);
         Tween::Scale(objGroup, 1.1f, 0.1f).SetEase(Ease::Linear);
     } else {
         SetOrderLayer_Floor();

@@ -47,11 +47,13 @@ ItemTile* BuildItemTile(platform::Engine& engine, platform::SceneObject* floor,
     auto* tile = root->AddBehaviour<ItemTile>();
     platform::SceneObject* group = engine.CreateObject("Group", root);
     tile->objGroup = group;
-    // Drop shadow, the tile's edge (its thickness) and the face, back to front.
-    tile->bg.push_back(AddRoundRect(group, {kFace, kFace}, {0.05f, -0.13f},
-                                    Color(0.1f, 0.12f, 0.2f, 0.35f), 0.2f));
-    tile->bg.push_back(
-        AddRoundRect(group, {kFace, kFace}, {0.0f, -0.08f}, Color::Hex(0xd9b77c), 0.2f));
+    // The tile's edge (its thickness, darkened at its rim as a shadow would) and the face.
+    SpriteRenderer* edge =
+        AddRoundRect(group, {kFace, kFace}, {0.0f, -0.1f}, Color::Hex(0xd9b77c), 0.2f);
+    edge->bottomColor = Color::Hex(0xb88f55);
+    edge->outlineWidth = 0.03f;
+    edge->outlineColor = Color(0.3f, 0.2f, 0.12f, 0.45f);
+    tile->bg.push_back(edge);
     SpriteRenderer* face =
         AddRoundRect(group, {kFace, kFace}, {0.0f, 0.0f}, Color::Hex(0xfff7e3), 0.2f);
     face->bottomColor = Color::Hex(0xf6e2b8);

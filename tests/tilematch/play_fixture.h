@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -94,15 +95,38 @@ class PlayDriver {
         }
         return tile != nullptr;
     }
-    // Taps an interface object by name (its rectangle's centre).
-    bool TapNamed(const std::string& name) {
-        platform::SceneObject* o = engine.Find(name);
+    void TapItemTile(const ItemTile& tile) { TapScreen(ScreenOf(tile)); }
+    // Taps an interface object by name (its rectangle's centre), searched under `under` when
+    // given.
+    bool TapNamed(const std::string& name, const std::string& under = "") {
+        platform::SceneObject* root = under.empty() ? nullptr : engine.Find(under);
+        platform::SceneObject* o = root ? root->FindInChildren(name) : engine.Find(name);
         auto* rect = o ? o->GetBehaviour<platform::RectTransform>() : nullptr;
         if (!rect) {
             return false;
         }
         TapScreen(rect->frame().Box().center);
         return true;
+    }
+
+    [[nodiscard]] bool IsShown(const std::string& name) const {
+        const platform::SceneObject* o = engine.Find(name, true);
+        return o && o->activeInHierarchy();
+    }
+    // The board's tiles that can be tapped now.
+    [[nodiscard]] static std::vector<ItemTile*> Touchable() {
+        std::vector<ItemTile*> tiles = Board()->BoardTiles();
+        std::erase_if(tiles, [](const ItemTile* t) { return !t->GetTouch_Avaiable(); });
+        return tiles;
+    }
+    // Whether the scene's touchable tiles are exactly the model's tappable positions.
+    [[nodiscard]] static bool TouchableMatches(const BoardPlay& model) {
+        std::vector<int> scene;
+        for (const ItemTile* tile : Touchable()) {
+            scene.push_back(tile->indexShowTile);
+        }
+        std::sort(scene.begin(), scene.end());
+        return scene == model.Touchable();
     }
 
     [[nodiscard]] static GameLevelManager* Board() { return GameLevelManager::instance; }
@@ -127,7 +151,7 @@ class PlayDriver {
         PlayStrategy strategy;
         while (model.outcome() == BoardPlay::Outcome::Playing) {
             const int tap = strategy.ChooseTap(model);
-            if (tap < 0 || !TapTile(tap)) {
+            if (tap < 0 || !TouchableMatches(model) || !TapTile(tap)) {
                 break;
             }
             model.Tap(tap);
