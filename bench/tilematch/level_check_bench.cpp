@@ -10,9 +10,9 @@ namespace {
 
 void BM_PlayLevelDeals(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    const auto text = platform::ReadTextFile(std::string(TILEMATCH_DATA_DIR) +
-                                             "/TileMatch/DM_Level/Level" + std::to_string(level) +
-                                             ".json");
+    const auto text =
+        platform::ReadTextFile(std::string(TILEMATCH_DATA_DIR) + "/TileMatch/DM_Level/Level" +
+                               std::to_string(level) + ".json");
     const tilematch::TemplateReadResult read =
         tilematch::ReadLevelTemplate(text.value_or(""), level);
     if (!read) {
@@ -21,14 +21,18 @@ void BM_PlayLevelDeals(benchmark::State& state) {
     }
     tilematch::levels::LevelReport report;
     for (auto _ : state) {
-        report = tilematch::levels::PlayLevel(*read.level, level,
-                                              tilematch::levels::kDealsPerLevel);
+        report =
+            tilematch::levels::PlayLevel(*read.level, level, tilematch::levels::kDealsPerLevel);
         benchmark::DoNotOptimize(report.won);
     }
     state.SetLabel(std::to_string(report.tiles) + " tiles, " +
                    std::to_string(static_cast<int>(report.Share())) + "% won");
 }
-BENCHMARK(BM_PlayLevelDeals)->ArgName("level")->Arg(20)->Arg(500)->Arg(980)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PlayLevelDeals)
+    ->ArgName("level")
+    ->Arg(20)
+    ->Arg(500)
+    ->Arg(980)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
