@@ -100,7 +100,7 @@ TEST_F(ProgramTour, ASecondStartSkipsTheConsentQuestion) {
     EXPECT_EQ(answers[1]["scene"], "SplashScreen");
 }
 
-TEST_F(ProgramTour, TheHubOpensWaterSortAndTileMatchThroughItsLoadingScreens) {
+TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingChainIntoTileMatch) {
     const auto answers = Run({
         R"({"step": 7.5})",
         R"({"tap_object": "Canvas/Modes/WaterSortCard"})",
@@ -121,8 +121,7 @@ TEST_F(ProgramTour, TheHubOpensWaterSortAndTileMatchThroughItsLoadingScreens) {
     });
     ASSERT_EQ(tile.size(), 6u);
     EXPECT_EQ(tile[3]["scene"], "Loading");
-    // Through the game's own loading scene a new player lands on level 1.
-    EXPECT_EQ(tile[5]["scene"], "Play");
+    EXPECT_EQ(tile[5]["scene"], "Play") << "a new player goes through LoadScene to level 1";
 }
 
 TEST_F(ProgramTour, BadOptionsAndScriptsAreReported) {

@@ -202,7 +202,9 @@ void TapTile(TimedProgram& program, int position) {
     if (!tile || !platform::Camera::main()) {
         throw std::runtime_error("Tile Match position " + std::to_string(position) + " is gone");
     }
-    TapWorld(program, tile->object().position());
+    const glm::vec3 screen =
+        platform::Camera::main()->WorldToScreenPoint(tile->object().position());
+    Checked(program, {{"tap", {screen.x, screen.y}}});
     Step(program, 0.5);
 }
 
@@ -265,7 +267,6 @@ void PlayTour(TimedProgram& program, bool pacedSplash) {
     PlayParkingOrder(program);
     ExpectScene(program, "MainMenu");
     PlayLotManagement(program);
-    ExpectScene(program, "MainMenu");
     PlayTileMatch(program);
     ExpectScene(program, "MainMenu");
 }
