@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
+#include "tilematch/config.h"
+#include "tilematch/fruit_pictures.h"
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
@@ -97,14 +100,13 @@ WinPopup2* BuildWinPopup(Engine& engine, SceneObject* canvas) {
     return win;
 }
 
-// A full bar of seven slots: the reason the level ended.
+// A full bar of seven slots holding the theme's pictures: the reason the level ended.
 void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
     SceneObject* bar = platform::MakeUiNode(engine, "FullBar", card, {0.5f, 0.5f}, {760, 150}, at);
     platform::AddImage(bar, Color::Hex(0x8a5a34), platform::UiShape::RoundedRect, 34.0f)
         ->raycastTarget = false;
-    const char* icons[] = {"heart", "heart", "star", "bulb", "bulb", "coin", "star"};
-    const uint32_t shades[] = {0xff6b6b, 0xff6b6b, 0xffc832, 0x9b6cf0,
-                               0x9b6cf0, 0xff9f1c, 0xffc832};
+    auto* render = engine.FindSystem<platform::RenderSystem>();
+    const int kinds[] = {3, 3, 7, 12, 12, 5, 9};
     for (int i = 0; i < 7; ++i) {
         SceneObject* tile =
             platform::MakeUiNode(engine, "Tile" + std::to_string(i), bar, {0.5f, 0.5f}, {96, 118},
@@ -113,8 +115,14 @@ void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
             platform::AddImage(tile, Color::Hex(0xfffbef), platform::UiShape::RoundedRect, 18.0f);
         face->gradientBottom = Color::Hex(0xffe0a8);
         face->raycastTarget = false;
-        MakeIconImage(engine, "Fruit", tile, {0.5f, 0.5f}, {70, 70}, {0, 0}, icons[i],
-                      Color::Hex(shades[i]));
+        SceneObject* fruit =
+            platform::MakeUiNode(engine, "Fruit", tile, {0.5f, 0.5f}, {80, 80}, {0, 0});
+        platform::UiImage* picture = platform::AddImage(fruit, Color::White());
+        picture->shape = platform::UiShape::Picture;
+        picture->raycastTarget = false;
+        picture->pictureId =
+            render ? ItemPictureId(*render, ItemPicturePath(ThemeName(Config::currTheme), kinds[i]))
+                   : -1;
     }
 }
 
