@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
-#include "tilematch/config.h"
-#include "tilematch/fruit_pictures.h"
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
@@ -105,7 +102,6 @@ void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
     SceneObject* bar = platform::MakeUiNode(engine, "FullBar", card, {0.5f, 0.5f}, {760, 150}, at);
     platform::AddImage(bar, Color::Hex(0x8a5a34), platform::UiShape::RoundedRect, 34.0f)
         ->raycastTarget = false;
-    auto* render = engine.FindSystem<platform::RenderSystem>();
     const int kinds[] = {3, 3, 7, 12, 12, 5, 9};
     for (int i = 0; i < 7; ++i) {
         SceneObject* tile =
@@ -115,14 +111,7 @@ void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
             platform::AddImage(tile, Color::Hex(0xfffbef), platform::UiShape::RoundedRect, 18.0f);
         face->gradientBottom = Color::Hex(0xffe0a8);
         face->raycastTarget = false;
-        SceneObject* fruit =
-            platform::MakeUiNode(engine, "Fruit", tile, {0.5f, 0.5f}, {80, 80}, {0, 0});
-        platform::UiImage* picture = platform::AddImage(fruit, Color::White());
-        picture->shape = platform::UiShape::Picture;
-        picture->raycastTarget = false;
-        picture->pictureId =
-            render ? ItemPictureId(*render, ItemPicturePath(ThemeName(Config::currTheme), kinds[i]))
-                   : -1;
+        MakeItemPicture(engine, "Fruit", tile, 80, kinds[i]);
     }
 }
 
