@@ -219,6 +219,23 @@ TEST(PlaySceneTest, HelpItemTutorialsBlockTilesUntilTheItemIsUsed) {
     }
 }
 
+// "tut_2" defaults to 1; when cleared, the undo tutorial opens after the first send.
+TEST(PlaySceneTest, TheUndoTutorialOpensAfterASendAndClosesWithTheUndo) {
+    PlayDriver driver("tut2");
+    platform::Prefs::SetInt("tut_2", 0);
+    driver.StartLevel(2);
+    EXPECT_FALSE(Config::isShowTut2);
+    const std::vector<ItemTile*> tiles = driver.Touchable();
+    driver.TapItemTile(*tiles[0]);
+    driver.Seconds(0.5);
+    EXPECT_TRUE(Config::isShowTut2);
+    driver.TapItemTile(*tiles[1]);
+    EXPECT_EQ(tiles[1]->itemTileState, ITEMTILE_STATE::FLOOR);
+    ASSERT_TRUE(driver.TapNamed("Btnundo"));
+    EXPECT_FALSE(Config::isShowTut2);
+    EXPECT_TRUE(Config::GetTut(2));
+}
+
 TEST(PlaySceneTest, TheIdleHandComesAfterTenSecondsFromLevelFive) {
     for (const int level : {3, 5}) {
         PlayDriver driver("idle" + std::to_string(level));
