@@ -192,6 +192,7 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
     Tween::Kill(gameObject());
     Tween::Kill(objGroup);
     SetLayer(isTileTutorial ? "TutMove" : "Move", 10 * indexSlot);
+    ShowParticles(6, 2.0f, platform::Color::White());
     const float tilt = RandomTilt();
     auto sequence = Tween::Sequence();
     sequence.Insert(0.0f, Tween::Scale(objGroup, 1.1f, 0.1f).SetEase(Ease::OutQuad));
@@ -211,7 +212,7 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
 
 void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
     Tween::Kill(objGroup);
-    ShowMatchParticles();
+    ShowParticles(12, 3.5f, platform::Color::Hex(0xffe066));
     auto sequence = Tween::Sequence();
     sequence.Insert(0.0f, Tween::LocalRotate(objGroup, {0, 0, RandomTilt()}, 0.1f));
     sequence.Insert(
@@ -221,17 +222,17 @@ void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
     sequence.SetTarget(gameObject()).OnComplete(std::move(callback));
 }
 
-// A short burst of sparks where the tile vanishes; it dies with the tile.
-void ItemTile::ShowMatchParticles() {
-    platform::SceneObject* holder = engine().CreateObject("MatchParticles", gameObject());
+// A short burst of sparks from the tile (picked, or vanishing); it dies with the tile.
+void ItemTile::ShowParticles(int count, float speed, platform::Color color) {
+    platform::SceneObject* holder = engine().CreateObject("Particles", gameObject());
     auto* sparks = holder->AddBehaviour<platform::ParticleEffect>();
-    sparks->burstCount = 12;
+    sparks->burstCount = count;
     sparks->duration = 0.05f;
     sparks->lifetime = 0.45f;
-    sparks->minSpeed = 1.5f;
-    sparks->maxSpeed = 3.5f;
+    sparks->minSpeed = speed * 0.4f;
+    sparks->maxSpeed = speed;
     sparks->startSize = 0.22f;
-    sparks->startColor = platform::Color::Hex(0xffe066);
+    sparks->startColor = color;
     sparks->endColor = platform::Color::White().WithAlpha(0.0f);
     sparks->sortingLayerName = isTileTutorial ? "TutMove" : "Move";
     sparks->sortingOrder = 900;

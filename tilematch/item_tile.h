@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
 #include "tilematch/board/tile_layout.h"
@@ -78,7 +79,7 @@ class ItemTile final : public platform::Behaviour {
   private:
     void LoadPicture();
     void LeaveFloor();
-    void ShowMatchParticles();
+    void ShowParticles(int count, float speed, platform::Color color);
 
     // Beyond any order of a floor (x − 20 y + 400 stays within 0..800).
     static constexpr int kPicturePass = 1000;
