@@ -123,7 +123,9 @@ TEST_F(LotSceneTest, SavedValuesOutOfRangeAreBroughtBackWithAWarning) {
     platform::LogCapture log;
     Start();
     EXPECT_TRUE(log.Contains("Lot save: level 1 stands 99"));
-    EXPECT_EQ(record().LotManagementLevel, static_cast<int>(levels.size()));
+    EXPECT_TRUE(log.Contains("Lot save: level " + std::to_string(levels.size() + 4)));
+    EXPECT_EQ(record().LotManagementLevel, 1);
+    EXPECT_EQ(controller().currentLevel, 0);
     EXPECT_EQ(record().Cash, 0);
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(record().ParkingLotLevelData[i].StartStandsToAvtive,
