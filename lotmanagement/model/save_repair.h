@@ -23,8 +23,8 @@ struct LotSaveRepair {
 // level list is rebuilt from the levels' own counts; owned stands and points are held between
 // the counts a level starts with and the counts it has; a negative Cash becomes 0; a tutorial
 // step below 0 becomes 0; a LotManagementLevel past the last level (one past is the normal wrap
-// after buying the last one) or below 1 becomes 1. Each value brought back into range is logged as a
-// warning. The caller saves when changed().
+// after buying the last one) or below 1 becomes 1. Each value brought back into range is logged as
+// a warning. The caller saves when changed().
 LotSaveRepair PrepareLotSave(SaveData& data, const std::vector<LevelInfo>& levels);
 
 }  // namespace lotmanagement
