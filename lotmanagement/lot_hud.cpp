@@ -6,6 +6,7 @@
 #include "lotmanagement/game_controller.h"
 #include "lotmanagement/lot_labels.h"
 #include "lotmanagement/lot_ui_style.h"
+#include "lotmanagement/mode_panel_view.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/pulse_motion.h"
 #include "platform/ui/button.h"
@@ -175,6 +176,7 @@ void BuildHud(platform::Engine& engine, GameController& controller, SceneObject*
     controller.loadingScreen = BuildOverlay(engine, overlays, "LoadingScreen", "Lot Management",
                                             "Loading...", kOverlay, &loadBar);
     controller.loadingfiller = loadBar;
+    BuildModePanel(engine, canvas, overlays);
 }
 
 }  // namespace lotmanagement
