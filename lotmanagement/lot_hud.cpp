@@ -114,6 +114,27 @@ void BuildDoubleCash(platform::Engine& engine, GameController& controller, Scene
     controller.twoXRewardBar = bar;
 }
 
+// A white hand pointing down, its fingertip at the node's bottom middle: the finger, the fist
+// it comes out of and the thumb beside it, each outlined dark.
+void BuildPointingHand(platform::Engine& engine, SceneObject* hand) {
+    struct Part {
+        const char* name;
+        glm::vec2 size;
+        glm::vec2 position;  // of the part's bottom middle, from the hand's
+        float radius;
+    };
+    constexpr Part kParts[] = {{"Finger", {36, 84}, {0, 0}, 18},
+                               {"Fist", {92, 74}, {14, 62}, 30},
+                               {"Thumb", {34, 54}, {-38, 70}, 17}};
+    for (const Part& part : kParts) {
+        auto* image = platform::MakeCard(engine, part.name, hand, {0.5f, 0.0f}, part.size,
+                                         part.position, Color::White(), part.radius);
+        image->outlineWidth = 5;
+        image->outlineColor = Color::Hex(0x343A40);
+        image->raycastTarget = false;
+    }
+}
+
 void BuildTutorial(platform::Engine& engine, GameController& controller, SceneObject* canvas,
                    SceneObject* labels) {
     SceneObject* panel = platform::MakeFillNode(engine, "TutorialPanel", canvas);
@@ -126,13 +147,7 @@ void BuildTutorial(platform::Engine& engine, GameController& controller, SceneOb
         platform::MakeUiNode(engine, "handObj", canvas, {0.0f, 0.0f}, {150, 150}, {0, 0});
     auto* handRect = hand->GetBehaviour<platform::RectTransform>();
     handRect->pivot = {0.5f, 0.0f};
-    // A pointer whose tip is the node's pivot, at the bottom middle, over a dark shadow.
-    platform::MakeLabel(engine, "PointerShadow", hand, {0.5f, 0.5f}, {150, 150}, {5, -6}, "\u25BC",
-                        140, Color(0, 0, 0, 0.55f))
-        ->raycastTarget = false;
-    platform::MakeLabel(engine, "Pointer", hand, {0.5f, 0.5f}, {150, 150}, {0, 0}, "\u25BC", 130,
-                        Color::White())
-        ->raycastTarget = false;
+    BuildPointingHand(engine, hand);
     auto* pulse = hand->AddBehaviour<platform::Animator>();
     pulse->AddStateMotion("Point",
                           std::make_unique<platform::PulseMotion>(platform::PulseSettings{1.18f}),
