@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lotmanagement/game_controller.h"
+#include "lotmanagement/input_touch_manager.h"
 #include "lotmanagement/lot_labels.h"
 #include "lotmanagement/lot_ui_style.h"
 #include "lotmanagement/mode_panel_view.h"
@@ -72,6 +73,20 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
         [self] {
             if (self) {
                 self->home();
+            }
+        },
+        LotUiStyle());
+}
+
+// The scene reset, beside Home: the lot starts afresh from the saved counts.
+void BuildReset(platform::Engine& engine, InputTouchManager& input, SceneObject* canvas) {
+    platform::Ref<InputTouchManager> touch(&input);
+    platform::MakeButton(
+        engine, "ResetButton", canvas, {1.0f, 1.0f}, {120, 120}, {-176, -45}, "", "undo",
+        kOfferOrange,
+        [touch] {
+            if (touch) {
+                touch->resets();
             }
         },
         LotUiStyle());
@@ -176,9 +191,11 @@ SceneObject* BuildOverlay(platform::Engine& engine, SceneObject* canvas, const s
 
 }  // namespace
 
-void BuildHud(platform::Engine& engine, GameController& controller, SceneObject* labels) {
+void BuildHud(platform::Engine& engine, GameController& controller, InputTouchManager& input,
+              SceneObject* labels) {
     SceneObject* canvas = platform::MakeCanvas(engine, "HudCanvas", 10);
     BuildTopBar(engine, controller, canvas);
+    BuildReset(engine, input, canvas);
     BuildDoubleCash(engine, controller, canvas);
     BuildTutorial(engine, controller, canvas, labels);
     SceneObject* overlays = platform::MakeCanvas(engine, "OverlayCanvas", 20);

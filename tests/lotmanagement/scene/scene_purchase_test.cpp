@@ -141,7 +141,7 @@ TEST_F(LotSceneTest, AResetStartsAfreshWithOnlyTheNewScenesTagsListening) {
     Start();
     const size_t listeners = CashListener::Event().size();
     ASSERT_GT(listeners, 0u);
-    touch().resets();
+    Click("ResetButton");
     engine.StepFrames(2);
     EXPECT_EQ(CashListener::Event().size(), listeners);
     controller().increaseCash(5);  // no tag of the closed scene is called
