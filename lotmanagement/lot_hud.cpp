@@ -78,11 +78,12 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
         LotUiStyle());
 }
 
-// The scene reset, beside Home: the lot starts afresh from the saved counts.
+// The scene reset, beside the MODES button, clear of every lot's price tags: the lot starts
+// afresh from the saved counts.
 void BuildReset(platform::Engine& engine, InputTouchManager& input, SceneObject* canvas) {
     platform::Ref<InputTouchManager> touch(&input);
     platform::MakeButton(
-        engine, "ResetButton", canvas, {1.0f, 1.0f}, {120, 120}, {-176, -45}, "", "undo",
+        engine, "ResetButton", canvas, {0.0f, 1.0f}, {110, 110}, {356, -185}, "", "undo",
         kOfferOrange,
         [touch] {
             if (touch) {
