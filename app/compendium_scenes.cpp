@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "services/open_url.h"
 #include "shell/assembly/shell_scenes.h"
+#include "tilematch/register_scenes.h"
 #include "watersort/register_scenes.h"
 
 namespace compendium {
@@ -16,6 +17,7 @@ void RegisterAllScenes(platform::Engine& engine) {
     // The shell first: its placeholders give way to each game's own scenes.
     RegisterShellScenes(engine);
     RegisterParkingOrderScenes(engine);
+    tilematch::RegisterTileMatchScenes(engine);
     RegisterWaterSortScenes(engine);
     RegisterLotManagementScenes(engine);
 }
