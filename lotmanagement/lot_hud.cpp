@@ -60,8 +60,8 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
                              0.35f, false);
     controller.CashTextAnimator = animator;
 
-    auto* title = platform::MakeCard(engine, "LevelTitle", canvas, {0.5f, 1.0f}, {240, 96},
-                                     {40, -57}, kPanel, 48);
+    auto* title = platform::MakeCard(engine, "LevelTitle", canvas, {0.5f, 1.0f}, {200, 96},
+                                     {0, -57}, kPanel, 48);
     title->raycastTarget = false;
     controller.LevelText =
         platform::MakeFillLabel(engine, "LevelText", &title->object(), "LOT 1", 50, Color::White());
@@ -78,12 +78,11 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
         LotUiStyle());
 }
 
-// The scene reset, beside the MODES button, clear of every lot's price tags: the lot starts
-// afresh from the saved counts.
+// The scene reset, in the top bar beside Home: the lot starts afresh from the saved counts.
 void BuildReset(platform::Engine& engine, InputTouchManager& input, SceneObject* canvas) {
     platform::Ref<InputTouchManager> touch(&input);
     platform::MakeButton(
-        engine, "ResetButton", canvas, {0.0f, 1.0f}, {110, 110}, {356, -185}, "", "undo",
+        engine, "ResetButton", canvas, {1.0f, 1.0f}, {110, 110}, {-176, -50}, "", "undo",
         kOfferOrange,
         [touch] {
             if (touch) {
@@ -97,10 +96,9 @@ void BuildDoubleCash(platform::Engine& engine, GameController& controller, Scene
     platform::Ref<GameController> self(&controller);
     // The offer with its shadow, shown and hidden as one.
     SceneObject* offerNode =
-        platform::MakeUiNode(engine, "TwoXButton", canvas, {0.0f, 0.0f}, {340, 130}, {36, 60});
+        platform::MakeUiNode(engine, "TwoXButton", canvas, {0.0f, 0.35f}, {190, 190}, {30, 0});
     platform::MakeButton(
-        engine, "TwoXOffer", offerNode, {0.5f, 0.5f}, {340, 130}, {0, 0}, "2x CASH", "play",
-        kOfferOrange,
+        engine, "TwoXOffer", offerNode, {0.5f, 0.5f}, {190, 190}, {0, 0}, "2x", "", kOfferOrange,
         [self] {
             if (self) {
                 self->showVideo();

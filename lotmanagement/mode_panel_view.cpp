@@ -118,7 +118,7 @@ void BuildModePanel(platform::Engine& engine, SceneObject* canvas, SceneObject* 
 
     platform::Ref<platform::AnimatedView> opener(view);
     platform::MakeButton(
-        engine, "ModesButton", canvas, {0.0f, 1.0f}, {300, 110}, {36, -185}, "MODES", "star",
+        engine, "ModesButton", canvas, {1.0f, 1.0f}, {110, 110}, {-316, -50}, "", "star",
         kModeViolet,
         [opener] {
             if (opener) {
