@@ -84,6 +84,7 @@ TEST_F(LotSceneTest, TheNextLevelBoughtReloadsTheSceneOnIt) {
             static_cast<int>(info.parkObjs.size()) - 1;
         UseRecord(from, 100000, counts);
         Start();
+        engine.StepSeconds(2.0);  // the camera settles where the tags are meant to be seen
         TapTag(*Point(static_cast<int>(info.parkObjs.size()) - 1).priceObj);
         auto* next = level().nextlevelPurchaseObj->GetBehaviour<NextLevelPurchase>();
         ASSERT_TRUE(next->priceObj->activeInHierarchy());
