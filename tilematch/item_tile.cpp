@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -210,6 +211,7 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
 
 void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
     Tween::Kill(objGroup);
+    ShowMatchParticles();
     auto sequence = Tween::Sequence();
     sequence.Insert(0.0f, Tween::LocalRotate(objGroup, {0, 0, RandomTilt()}, 0.1f));
     sequence.Insert(
@@ -217,6 +219,23 @@ void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
         Tween::PunchScale(objGroup, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).SetEase(Ease::InQuad));
     sequence.Insert(0.2f, Tween::Scale(objGroup, 0.0f, 0.1f).SetEase(Ease::OutQuad));
     sequence.SetTarget(gameObject()).OnComplete(std::move(callback));
+}
+
+// A short burst of sparks where the tile vanishes; it dies with the tile.
+void ItemTile::ShowMatchParticles() {
+    platform::SceneObject* holder = engine().CreateObject("MatchParticles", gameObject());
+    auto* sparks = holder->AddBehaviour<platform::ParticleEffect>();
+    sparks->burstCount = 12;
+    sparks->duration = 0.05f;
+    sparks->lifetime = 0.45f;
+    sparks->minSpeed = 1.5f;
+    sparks->maxSpeed = 3.5f;
+    sparks->startSize = 0.22f;
+    sparks->startColor = platform::Color::Hex(0xffe066);
+    sparks->endColor = platform::Color::White().WithAlpha(0.0f);
+    sparks->sortingLayerName = isTileTutorial ? "TutMove" : "Move";
+    sparks->sortingOrder = 900;
+    sparks->Play();
 }
 
 // --- Undo ---

@@ -78,6 +78,7 @@ class ItemTile final : public platform::Behaviour {
   private:
     void LoadPicture();
     void LeaveFloor();
+    void ShowMatchParticles();
 
     // Beyond any order of a floor (x − 20 y + 400 stays within 0..800).
     static constexpr int kPicturePass = 1000;
