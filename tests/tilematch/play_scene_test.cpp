@@ -252,6 +252,25 @@ TEST(PlaySceneTest, TheIdleHandComesAfterTenSecondsFromLevelFive) {
     }
 }
 
+TEST(PlaySceneTest, PauseStopsTapsAndTheMeterUntilContinue) {
+    PlayDriver driver("pause");
+    driver.StartLevel(6);
+    driver.Seconds(6.0);  // past the meter's grace time
+    ASSERT_TRUE(driver.TapNamed("BtnPause"));
+    EXPECT_EQ(Config::gameState, GAME_STATE::PAUSE);
+    const float score = driver.Game()->starGroup->score;
+    driver.Seconds(1.0);
+    ItemTile* tile = driver.Touchable().front();
+    driver.TapItemTile(*tile);
+    EXPECT_EQ(tile->itemTileState, ITEMTILE_STATE::FLOOR);
+    EXPECT_EQ(driver.Game()->starGroup->score, score);
+    ASSERT_TRUE(driver.TapNamed("BtnContinue", "PausePopup"));
+    driver.Seconds(1.0);
+    EXPECT_EQ(Config::gameState, GAME_STATE::PLAYING);
+    driver.TapItemTile(*tile);
+    EXPECT_EQ(tile->itemTileState, ITEMTILE_STATE::MOVE_TO_SLOT);
+}
+
 TEST(PlaySceneTest, AFingerOverATileLiftsItUntilItLeaves) {
     PlayDriver driver("hover");
     driver.StartLevel(6);
