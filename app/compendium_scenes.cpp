@@ -1,5 +1,6 @@
 #include "app/compendium_scenes.h"
 
+#include "parkingjam/parkingjam_scenes.h"
 #include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/app/system_browser.h"
@@ -14,6 +15,7 @@ namespace compendium {
 void RegisterAllScenes(platform::Engine& engine) {
     // The shell first: its placeholders give way to each game's own scenes.
     RegisterShellScenes(engine);
+    RegisterParkingJamScenes(engine);
     RegisterParkingOrderScenes(engine);
     RegisterWaterSortScenes(engine);
 }
