@@ -151,6 +151,7 @@ void MovementScript::OnBarrierHit(SceneObject& barrier) {
     if (auto* wobble = barrier.GetBehaviour<HurdleWobble>()) {
         wobble->SetTrigger("right");
     }
+    BackToTouching(barrier);
     ReversingAfterCollision();
 }
 
@@ -167,6 +168,7 @@ void MovementScript::OnVehicleHit(MovementScript& other) {
         platform::Haptics::Impact(platform::ImpactStyle::Light);
     }
     if (!isWaiting) {
+        BackToTouching(other.object());
         ReversingAfterCollision();
     }
 }

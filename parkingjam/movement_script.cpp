@@ -1,6 +1,12 @@
 #include "parkingjam/movement_script.h"
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"
@@ -32,7 +38,39 @@ glm::vec3 LocalOf(const platform::Ref<SceneObject>& o) {
     return o ? o->localPosition() : glm::vec3(0.0f);
 }
 
+// The world centre and half size of an object's box collider; its yaw is a multiple of 90
+// degrees, as every vehicle and barrier of a level stands.
+std::optional<std::pair<glm::vec3, glm::vec3>> WorldBox(const SceneObject& o) {
+    const auto* box = o.GetBehaviour<platform::BoxCollider>();
+    if (!box || !box->enabled()) {
+        return std::nullopt;
+    }
+    const glm::vec3 half = box->size() * 0.5f * o.lossyScale();
+    const glm::mat3 turn = glm::mat3_cast(o.rotation());
+    const glm::vec3 extent = glm::abs(turn[0]) * std::abs(half.x) +
+                             glm::abs(turn[1]) * std::abs(half.y) +
+                             glm::abs(turn[2]) * std::abs(half.z);
+    return std::pair{o.TransformPoint(box->center()), extent};
+}
+
 }  // namespace
+
+void MovementScript::BackToTouching(const SceneObject& other) {
+    const auto mine = WorldBox(object());
+    const auto theirs = WorldBox(other);
+    if (!mine || !theirs) {
+        return;
+    }
+    const int axis = facesX() ? 0 : 2;
+    const float apart = theirs->first[axis] - mine->first[axis];
+    const float overlap = mine->second[axis] + theirs->second[axis] - std::abs(apart);
+    if (overlap <= 0.0f || overlap > 1.0f) {
+        return;  // not touching along the axis, or hit from the side
+    }
+    glm::vec3 p = object().position();
+    p[axis] -= apart > 0.0f ? overlap : -overlap;
+    object().setPosition(p);
+}
 
 platform::RigidBody* MovementScript::body() const {
     return object().GetBehaviour<platform::RigidBody>();

@@ -86,6 +86,9 @@ class MovementScript : public platform::Behaviour {
     void myMoveToPathBackward();
     // Moves reverseDistance against the drive direction.
     void ReversingAfterCollision();
+    // Moves back to where its collider just touches other's along its axis: a physics step
+    // may have carried it a little into what it hit.
+    void BackToTouching(const platform::SceneObject& other);
 
     [[nodiscard]] bool facesX() const noexcept {
         return forwardAlongPositiveX || forwardAlongNegativeX;
