@@ -202,6 +202,10 @@ void MovementScript::OnUpdate() {
         return;
     }
     platform::RigidBody* rb = body();
+    if (startMoving && !driving_) {
+        driving_ = true;
+        driveStart_ = object().localPosition();
+    }
     if (startMoving && rb) {
         if (!movingVehicleLayerTag) {
             object().setLayer(kMovingVehicleLayer);
@@ -225,6 +229,7 @@ void MovementScript::OnUpdate() {
 
 void MovementScript::Stop() {
     startMoving = false;
+    driving_ = false;
     if (platform::RigidBody* rb = body()) {
         rb->setLinearVelocity(glm::vec3(0.0f));
         rb->setIsKinematic(true);
@@ -235,14 +240,16 @@ void MovementScript::ReversingAfterCollision() {
     glm::vec3 p = object().localPosition();
     const float d = reverseDistance;
     const float away = MoveForward ? -d : (MoveBackward ? d : 0.0f);
-    if (forwardAlongPositiveX) {
-        p.x += away;
-    } else if (forwardAlongNegativeX) {
-        p.x -= away;
-    } else if (forwardAlongPositiveZ) {
-        p.z += away;
-    } else if (forwardAlongNegativeZ) {
-        p.z -= away;
+    const int axis = facesX() ? 0 : 2;
+    // The way "back" in world terms along the axis.
+    const float sign = (forwardAlongNegativeX || forwardAlongNegativeZ) ? -1.0f : 1.0f;
+    p[axis] += away * sign;
+    if (driving_ && away != 0.0f) {
+        const float behind = away * sign;  // negative: back is towards lower values
+        if ((behind < 0.0f && p[axis] < driveStart_[axis]) ||
+            (behind > 0.0f && p[axis] > driveStart_[axis])) {
+            p[axis] = driveStart_[axis];
+        }
     }
     object().setLocalPosition(p);
 }

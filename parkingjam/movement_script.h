@@ -84,7 +84,9 @@ class MovementScript : public platform::Behaviour {
     void EnableHurdleColliderAgain();
     void myMoveToPathForward();
     void myMoveToPathBackward();
-    // Moves reverseDistance against the drive direction.
+    // Moves reverseDistance against the drive direction, but never behind where the drive
+    // started: a short drive that hits something goes back to its start, not into what stands
+    // behind it.
     void ReversingAfterCollision();
     // Moves back to where its collider just touches other's along its axis: a physics step
     // may have carried it a little into what it hit.
@@ -123,6 +125,9 @@ class MovementScript : public platform::Behaviour {
     void ReachCountingPoint();
     void MoveToPath(const std::vector<float>& times, bool forward);
     void PlayRandom(const std::array<platform::Ref<ReactionEmoji>, 4>& reactions);
+
+    bool driving_ = false;
+    glm::vec3 driveStart_{0.0f};
 };
 
 }  // namespace parkingjam

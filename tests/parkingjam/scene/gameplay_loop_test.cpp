@@ -128,6 +128,20 @@ TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {
     EXPECT_FALSE(level()->flag);
 }
 
+TEST_F(GameplayLoopTest, AShortDriveIntoSomethingGoesBackToItsStartNotBehindIt) {
+    // 0.2 between the car's front and the car across its way, a van right behind it.
+    UseLevel(0, LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f},
+                         {kShortCar, 0.0f, 1.7f, 90.0f},
+                         {2, 0.0f, -2.35f, 0.0f}}));
+    SetProgress(1);
+    OpenScene();
+    MovementScript* car = Vehicles().at(0);
+    Drive(*car, true);
+    ASSERT_TRUE(StepUntil([&] { return !car->startMoving; }, 2.0));
+    EXPECT_NEAR(car->object().position().z, 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Vehicles().at(2)->object().position().z, -2.35f);
+}
+
 TEST_F(GameplayLoopTest, AVehicleWaitsAtItsExitPointUntilItClears) {
     UseLevel(0, LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}, {kShortCar, 2.0f, -3.0f, 0.0f}}));
     SetProgress(1);
