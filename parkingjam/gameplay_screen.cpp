@@ -39,6 +39,17 @@ platform::Button* Button(const Screen& s, const std::string& name, SceneObject* 
                                 std::move(onClick), Style());
 }
 
+// A button inside a node of its own, so that showing and hiding the node takes the button's
+// shadow with it. Answers the node.
+SceneObject* ToggledButton(const Screen& s, const std::string& name, SceneObject* parent,
+                           glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
+                           const std::string& label, const std::string& icon, Color color,
+                           std::function<void()> onClick) {
+    SceneObject* node = platform::MakeUiNode(s.engine, name, parent, anchor, size, at);
+    Button(s, "Button", node, {0.5f, 0.5f}, size, {0, 0}, label, icon, color, std::move(onClick));
+    return node;
+}
+
 UiText* Label(const Screen& s, const std::string& name, SceneObject* parent, glm::vec2 anchor,
               glm::vec2 size, glm::vec2 at, const std::string& text, float font, Color color) {
     return platform::MakeLabel(s.engine, name, parent, anchor, size, at, text, font, color);
@@ -64,7 +75,7 @@ SceneObject* Group(const Screen& s, const std::string& name, SceneObject* parent
 // A round face of the end screens: happy (win) or sad (loss), variant 0..2.
 SceneObject* Face(const Screen& s, SceneObject* parent, bool happy, int variant) {
     SceneObject* node = platform::MakeUiNode(s.engine, happy ? "WinFace" : "FailFace", parent,
-                                             {0.5f, 1.0f}, {190, 190}, {0, -300});
+                                             {0.5f, 1.0f}, {160, 160}, {0, -245});
     platform::AddImage(node, happy ? kGold : Color::Hex(0xFF8A65), platform::UiShape::Circle);
     const char* icons[3] = {"star", "heart", "check"};
     if (happy) {
@@ -77,6 +88,21 @@ SceneObject* Face(const Screen& s, SceneObject* parent, bool happy, int variant)
     return node;
 }
 
+// A dark pill with a coin at its left and the count beside it; answers the count.
+UiText* CoinPill(const Screen& s, const std::string& name, SceneObject* parent, glm::vec2 anchor,
+                 glm::vec2 at) {
+    auto* pill = platform::MakeCard(s.engine, name, parent, anchor, {260, 96}, at,
+                                    Color::Hex(0x23364A).WithAlpha(0.88f), 48);
+    pill->raycastTarget = false;
+    SceneObject* coin = platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f},
+                                             {84, 84}, {50, 0});
+    platform::MakeIcon(s.engine, "CoinIcon", coin, "coin", kGold, 1.0f, {0, 0}, Style());
+    UiText* count = Label(s, "Count", &pill->object(), {0.5f, 0.5f}, {150, 90}, {40, 0}, "0", 50,
+                          Color::White());
+    count->align = platform::TextAlign::Right;
+    return count;
+}
+
 void BuildHud(const Screen& s) {
     GameplayHandler& h = s.handler;
     SceneObject* hud = platform::MakeFillNode(s.engine, "HUD", s.canvas);
@@ -86,9 +112,8 @@ void BuildHud(const Screen& s) {
     bar->raycastTarget = false;
     SceneObject* top = &bar->object();
     h.levelText =
-        Label(s, "LevelText", top, {0.5f, 0.5f}, {480, 120}, {30, 0}, "LEVEL  #  1", 58, kInk);
-    h.availableCoins = platform::MakeCounterPill(s.engine, "Coins", top, {0.0f, 0.5f}, {160, 0},
-                                                 "coin", kGold, Style());
+        Label(s, "LevelText", top, {0.5f, 0.5f}, {440, 120}, {70, 0}, "LEVEL  #  1", 56, kInk);
+    h.availableCoins = CoinPill(s, "Coins", top, {0.0f, 0.5f}, {160, 0});
     Button(s, "PauseButton", top, {1.0f, 0.5f}, {130, 130}, {-90, 0}, "", "pause", kBlue,
            [&h] { h.PauseLevel(); });
     // The move counter of boss levels, shown by the generator.
@@ -100,9 +125,9 @@ void BuildHud(const Screen& s) {
     h.movesText = Label(s, "MovesText", &moves->object(), {1.0f, 0.5f}, {110, 100}, {-20, 0}, "0",
                         56, Color::White());
     moves->object().SetActive(false);
-    SceneObject* skip = &Button(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120}, {-30, 60},
-                                "Skip", "play", kPurple, [&h] { h.onSkipLevelShowClick(); })
-                             ->object();
+    SceneObject* skip = ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120},
+                                      {-180, 240}, "Skip", "play", kPurple,
+                                      [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.inGameSkipLevelButton = skip;
 }
@@ -120,18 +145,18 @@ void BuildPause(const Screen& s) {
 
 void BuildComplete(const Screen& s) {
     GameplayHandler& h = s.handler;
-    SceneObject* card = Panel(s, "CompletePanel", {900, 1300}, "LEVEL COMPLETE!", h.completePanel);
+    SceneObject* card = Panel(s, "CompletePanel", {900, 1160}, "LEVEL COMPLETE!", h.completePanel);
     for (int k = 0; k < 3; ++k) {
         h.emojiesArr[static_cast<size_t>(k)] = Face(s, card, true, k);
     }
     h.commentText =
         Label(s, "CommentText", card, {0.5f, 1.0f}, {800, 100}, {0, -470}, "", 64, kGreen);
-    Label(s, "RewardLabel", card, {0.5f, 1.0f}, {400, 70}, {-180, -590}, "REWARD", 40,
+    Label(s, "RewardLabel", card, {0.5f, 1.0f}, {400, 70}, {-180, -480}, "REWARD", 40,
           Color::Hex(0x6B7A8F));
-    Label(s, "CoinsLabel", card, {0.5f, 1.0f}, {400, 70}, {180, -590}, "COINS", 40,
+    Label(s, "CoinsLabel", card, {0.5f, 1.0f}, {400, 70}, {180, -480}, "COINS", 40,
           Color::Hex(0x6B7A8F));
     auto counter = [&](const char* name, float x) {
-        UiText* text = Label(s, name, card, {0.5f, 1.0f}, {380, 110}, {x, -670}, "0", 76, kOrange);
+        UiText* text = Label(s, name, card, {0.5f, 1.0f}, {380, 110}, {x, -560}, "0", 76, kOrange);
         auto* c = text->object().AddBehaviour<DelayedCounter>();
         c->text = text;
         return c;
@@ -139,7 +164,7 @@ void BuildComplete(const Screen& s) {
     h.scoreText = counter("ScoreText", -180);
     h.totalCoins = counter("TotalCoinsText", 180);
     h.completeToastMsg =
-        Label(s, "CompleteToast", card, {0.5f, 0.0f}, {820, 70}, {0, 420}, "", 40, kInk);
+        Label(s, "CompleteToast", card, {0.5f, 0.0f}, {820, 70}, {0, 370}, "", 40, kInk);
     h.completeToastMsg->object().SetActive(false);
     SceneObject* next = Group(s, "LevelCompleteButtons", card, h.levelCompleteBtns);
     Button(s, "NextButton", next, {0.5f, 0.0f}, {600, 150}, {0, 230}, "Next Level", "play", kGreen,
@@ -164,38 +189,37 @@ void BuildComplete(const Screen& s) {
 
 void BuildFail(const Screen& s) {
     GameplayHandler& h = s.handler;
-    SceneObject* card = Panel(s, "FailPanel", {900, 1360}, "LEVEL FAILED", h.failPanel);
+    SceneObject* card = Panel(s, "FailPanel", {900, 1500}, "LEVEL FAILED", h.failPanel);
     for (int k = 0; k < 3; ++k) {
         h.failEmojiesArr[static_cast<size_t>(k)] = Face(s, card, false, k);
     }
     h.failCommentText =
         Label(s, "FailCommentText", card, {0.5f, 1.0f}, {800, 90}, {0, -460}, "", 60, kRed);
     SceneObject* picture = platform::MakeUiNode(s.engine, "AccidentPicture", card, {0.5f, 1.0f},
-                                                {600, 450}, {0, -750});
+                                                {600, 420}, {0, -620});
     auto* image = picture->AddBehaviour<platform::UiImage>();
     image->shape = platform::UiShape::Picture;
     image->raycastTarget = false;
     picture->SetActive(false);
     h.snapshotOnHit = image;
-    UiText* coins = platform::MakeCounterPill(s.engine, "FailCoins", card, {0.5f, 0.0f}, {0, 420},
-                                              "coin", kGold, Style());
+    UiText* coins = CoinPill(s, "FailCoins", card, {0.5f, 0.0f}, {0, 500});
     h.failTotalCoins = coins;
-    h.failToastMsg = Label(s, "FailToast", card, {0.5f, 0.0f}, {820, 70}, {0, 350}, "", 40, kInk);
+    h.failToastMsg = Label(s, "FailToast", card, {0.5f, 0.0f}, {820, 70}, {0, 420}, "", 40, kInk);
     h.failToastMsg->object().SetActive(false);
     SceneObject* normal = Group(s, "LevelFailButtons", card, h.levelFailButtons);
-    Button(s, "RetryButton", normal, {0.5f, 0.0f}, {600, 150}, {0, 190}, "Try Again", "undo",
+    Button(s, "RetryButton", normal, {0.5f, 0.0f}, {600, 150}, {0, 300}, "Try Again", "undo",
            kGreen, [&h] { h.RestartLevel(); });
-    Button(s, "FailHomeButton", normal, {0.5f, 0.0f}, {380, 120}, {-200, 40}, "Home", "home", kBlue,
-           [&h] { h.Home(); });
-    SceneObject* skip = &Button(s, "FailSkipButton", normal, {0.5f, 0.0f}, {380, 120}, {200, 40},
-                                "Skip", "play", kPurple, [&h] { h.onSkipLevelShowClick(); })
-                             ->object();
+    Button(s, "FailHomeButton", normal, {0.5f, 0.0f}, {380, 120}, {-200, 130}, "Home", "home",
+           kBlue, [&h] { h.Home(); });
+    SceneObject* skip = ToggledButton(s, "FailSkipButton", normal, {0.5f, 0.0f}, {380, 120},
+                                      {200, 130}, "Skip", "play", kPurple,
+                                      [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.onfailScreenSkipLevelButton = skip;
     SceneObject* challenge = Group(s, "ChallengeFailButtons", card, h.challangeFailBtns);
-    Button(s, "ChallengeRetryButton", challenge, {0.5f, 0.0f}, {600, 150}, {0, 190}, "Try Again",
-           "undo", kGreen, [&h] { h.RestartLevel(); });
-    Button(s, "ChallengeFailHomeButton", challenge, {0.5f, 0.0f}, {600, 120}, {0, 40}, "Home",
+    Button(s, "ChallengeRetryButton", challenge, {0.5f, 0.0f}, {600, 150}, {0, 300},
+           "Try Again", "undo", kGreen, [&h] { h.RestartLevel(); });
+    Button(s, "ChallengeFailHomeButton", challenge, {0.5f, 0.0f}, {600, 120}, {0, 130}, "Home",
            "home", kBlue, [&h] { h.Home(); });
 }
 
