@@ -42,9 +42,8 @@ platform::Button* Button(const Screen& s, const std::string& name, SceneObject* 
 // A button inside a node of its own, so that showing and hiding the node takes the button's
 // shadow with it. Answers the node.
 SceneObject* ToggledButton(const Screen& s, const std::string& name, SceneObject* parent,
-                           glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
-                           const std::string& label, const std::string& icon, Color color,
-                           std::function<void()> onClick) {
+                           glm::vec2 anchor, glm::vec2 size, glm::vec2 at, const std::string& label,
+                           const std::string& icon, Color color, std::function<void()> onClick) {
     SceneObject* node = platform::MakeUiNode(s.engine, name, parent, anchor, size, at);
     Button(s, "Button", node, {0.5f, 0.5f}, size, {0, 0}, label, icon, color, std::move(onClick));
     return node;
@@ -94,8 +93,8 @@ UiText* CoinPill(const Screen& s, const std::string& name, SceneObject* parent, 
     auto* pill = platform::MakeCard(s.engine, name, parent, anchor, {260, 96}, at,
                                     Color::Hex(0x23364A).WithAlpha(0.88f), 48);
     pill->raycastTarget = false;
-    SceneObject* coin = platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f},
-                                             {84, 84}, {50, 0});
+    SceneObject* coin =
+        platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f}, {84, 84}, {50, 0});
     platform::MakeIcon(s.engine, "CoinIcon", coin, "coin", kGold, 1.0f, {0, 0}, Style());
     UiText* count = Label(s, "Count", &pill->object(), {0.5f, 0.5f}, {150, 90}, {40, 0}, "0", 50,
                           Color::White());
@@ -125,9 +124,9 @@ void BuildHud(const Screen& s) {
     h.movesText = Label(s, "MovesText", &moves->object(), {1.0f, 0.5f}, {110, 100}, {-20, 0}, "0",
                         56, Color::White());
     moves->object().SetActive(false);
-    SceneObject* skip = ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120},
-                                      {-180, 240}, "Skip", "play", kPurple,
-                                      [&h] { h.onSkipLevelShowClick(); });
+    SceneObject* skip =
+        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120}, {-180, 240}, "Skip",
+                      "play", kPurple, [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.inGameSkipLevelButton = skip;
 }
@@ -211,14 +210,14 @@ void BuildFail(const Screen& s) {
            kGreen, [&h] { h.RestartLevel(); });
     Button(s, "FailHomeButton", normal, {0.5f, 0.0f}, {380, 120}, {-200, 130}, "Home", "home",
            kBlue, [&h] { h.Home(); });
-    SceneObject* skip = ToggledButton(s, "FailSkipButton", normal, {0.5f, 0.0f}, {380, 120},
-                                      {200, 130}, "Skip", "play", kPurple,
-                                      [&h] { h.onSkipLevelShowClick(); });
+    SceneObject* skip =
+        ToggledButton(s, "FailSkipButton", normal, {0.5f, 0.0f}, {380, 120}, {200, 130}, "Skip",
+                      "play", kPurple, [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.onfailScreenSkipLevelButton = skip;
     SceneObject* challenge = Group(s, "ChallengeFailButtons", card, h.challangeFailBtns);
-    Button(s, "ChallengeRetryButton", challenge, {0.5f, 0.0f}, {600, 150}, {0, 300},
-           "Try Again", "undo", kGreen, [&h] { h.RestartLevel(); });
+    Button(s, "ChallengeRetryButton", challenge, {0.5f, 0.0f}, {600, 150}, {0, 300}, "Try Again",
+           "undo", kGreen, [&h] { h.RestartLevel(); });
     Button(s, "ChallengeFailHomeButton", challenge, {0.5f, 0.0f}, {600, 120}, {0, 130}, "Home",
            "home", kBlue, [&h] { h.Home(); });
 }

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "parkingjam/movement_script.h"
 #include "parkingorder/board/solver.h"
 #include "parkingorder/game_manager_parking_order.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "tests/parkingjam/scene/proven_swipes.h"
 #include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
@@ -160,6 +162,70 @@ void PlayParkingOrder(TimedProgram& program) {
     Step(program, 1.5);
 }
 
+// Drives one Parking Jam vehicle along its own axis with a 60-pixel swipe on its screen point.
+void SwipeVehicle(TimedProgram& program, const parkingjam::MovementScript& vehicle, bool forward) {
+    const glm::vec3 at = vehicle.object().position() + glm::vec3{0.0f, 0.6f, 0.0f};
+    const glm::vec3 s = platform::Camera::main()->WorldToScreenPoint(at);
+    glm::vec2 delta{0.0f, 0.0f};
+    if (vehicle.facesX()) {
+        delta.x = vehicle.forwardAlongPositiveX == forward ? 60.0f : -60.0f;
+    } else {
+        delta.y = vehicle.forwardAlongPositiveZ == forward ? -60.0f : 60.0f;  // screen y down
+    }
+    Checked(program, {{"press", {s.x, s.y}}});
+    Step(program, 1.0 / 60);
+    for (int k = 1; k <= 3; ++k) {
+        Checked(program, {{"move", {s.x + delta.x * k / 3, s.y + delta.y * k / 3}}});
+        Step(program, 1.0 / 60);
+    }
+    Checked(program, {{"release", {s.x + delta.x, s.y + delta.y}}});
+    Step(program, 1.0 / 60);
+}
+
+// Plays the level on screen (asset `asset`) by its proven swipes, one every 0.8 s.
+void SwipeToTheWin(TimedProgram& program, int asset) {
+    platform::SceneObject* container = program.engine().Find("Level/Vehicles");
+    const auto swipes = parkingjam::testing::ProvenSwipes(asset);
+    if (!container || swipes.empty() || !platform::Camera::main()) {
+        throw std::runtime_error("no Parking Jam lot or solution on screen");
+    }
+    std::vector<parkingjam::MovementScript*> vehicles;
+    for (const auto& child : container->children()) {
+        vehicles.push_back(child->GetBehaviour<parkingjam::MovementScript>());
+    }
+    for (const auto& [index, forward] : swipes) {
+        SwipeVehicle(program, *vehicles.at(static_cast<size_t>(index)), forward);
+        Step(program, 0.8);
+    }
+    Step(program, 5.0);
+    if (!Shows(program, "CompletePanel")) {
+        throw std::runtime_error("no win panel after the Parking Jam solution was swiped");
+    }
+}
+
+void PlayParkingJam(TimedProgram& program) {
+    program.BeginStage("hub -> Parking Jam level 1");
+    TapNamed(program, "ParkingJamCard");
+    Step(program, 2.0);
+    ExpectScene(program, "ParkingJam");
+    program.BeginStage("Parking Jam swipes and win");
+    SwipeToTheWin(program, 0);
+    program.BeginStage("Parking Jam next level");
+    TapNamed(program, "NextButton");
+    Step(program, 2.0);
+    program.BeginStage("Parking Jam pause -> restart");
+    TapNamed(program, "PauseButton");
+    Step(program, 0.5);
+    TapNamed(program, "RestartButton");
+    Step(program, 2.0);
+    program.BeginStage("Parking Jam pause -> hub");
+    TapNamed(program, "PauseButton");
+    Step(program, 0.5);
+    TapNamed(program, "HomeButton");
+    Step(program, 1.5);
+    ExpectScene(program, "MainMenu");
+}
+
 }  // namespace
 
 void PlayTour(TimedProgram& program, bool pacedSplash) {
@@ -172,6 +238,7 @@ void PlayTour(TimedProgram& program, bool pacedSplash) {
     Step(program, 1.0);
     PlayWaterSort(program);
     PlayParkingOrder(program);
+    PlayParkingJam(program);
     ExpectScene(program, "MainMenu");
 }
 

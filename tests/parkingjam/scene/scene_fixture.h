@@ -21,6 +21,8 @@
 #include "platform/core/resources.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
@@ -121,15 +123,29 @@ class SceneTest : public ::testing::Test {
         return found;
     }
 
-    glm::vec2 ScreenPointOf(const platform::SceneObject& o) {
-        const glm::vec3 at = o.position() + glm::vec3{0.0f, 0.6f, 0.0f};
+    glm::vec2 ScreenPointOf(const platform::SceneObject& o, float along = 0.0f) {
+        const glm::vec3 at = o.position() + glm::vec3{0.0f, 0.6f, 0.0f} + o.forward() * along;
         const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(at);
         return {screen.x, screen.y};
+    }
+    // A point of the vehicle's roof that no pedestrian or taller vehicle hides from the camera,
+    // as a player would press it; its centre when every point is hidden.
+    glm::vec2 PressPointOf(const platform::SceneObject& vehicle) {
+        for (const float along : {0.0f, 0.5f, -0.5f, 0.9f, -0.9f}) {
+            const glm::vec2 at = ScreenPointOf(vehicle, along);
+            const auto hit = platform::Physics::Raycast(
+                platform::Camera::main()->ScreenPointToRay(at), platform::kUnlimitedDistance,
+                platform::kDefaultRaycastLayers, platform::QueryTriggers::Ignore);
+            if (hit && hit->rigidBody && hit->rigidBody->gameObject() == &vehicle) {
+                return at;
+            }
+        }
+        return ScreenPointOf(vehicle);
     }
 
     // Presses on the vehicle and drags by delta screen pixels (y down) over a few frames.
     void SwipeOn(const platform::SceneObject& vehicle, glm::vec2 delta) {
-        const glm::vec2 from = ScreenPointOf(vehicle);
+        const glm::vec2 from = PressPointOf(vehicle);
         input.QueuePointerDown(from);
         engine.StepFrames(1);
         for (int k = 1; k <= 3; ++k) {
