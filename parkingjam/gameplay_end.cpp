@@ -160,9 +160,9 @@ void GameplayHandler::LevelFail(bool isFail) {
         Show(reviveToResetBtn, true);
         Show(reviveForMovesBtn, false);
         Show(challangeModePanel, false);
-        if (platform::UiImage* picture = snapshotOnHit.get()) {
+        if (platform::UiImage* picture = reviveSnapshotOnHit.get()) {
             picture->pictureId = SnapshotCamera::lastPictureId();
-            picture->object().SetActive(true);
+            picture->object().SetActive(picture->pictureId >= 0);
         }
         isRevive = true;
         return;
@@ -225,7 +225,7 @@ void GameplayHandler::OpenOutOfMovesOffer() {
     Show(reviveForMovesBtn, true);
     Show(reviveToResetBtn, false);
     Show(challangeModePanel, false);
-    if (platform::UiImage* picture = snapshotOnHit.get()) {
+    if (platform::UiImage* picture = reviveSnapshotOnHit.get()) {
         picture->object().SetActive(false);
     }
     isRevive = true;

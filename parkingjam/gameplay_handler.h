@@ -72,6 +72,8 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
                                              "MIND THE WALKERS!"};
     std::array<ObjectRef, 3> emojiesArr, failEmojiesArr, grannySpritesArr;
     platform::Ref<platform::UiImage> snapshotOnHit;
+    // The same picture on the revive panel, which shows it too.
+    platform::Ref<platform::UiImage> reviveSnapshotOnHit;
 
     // --- bound to buttons ---
     void PauseLevel();

@@ -111,8 +111,8 @@ void BuildHud(const Screen& s) {
     bar->raycastTarget = false;
     SceneObject* top = &bar->object();
     h.levelText =
-        Label(s, "LevelText", top, {0.5f, 0.5f}, {440, 120}, {70, 0}, "LEVEL  #  1", 56, kInk);
-    h.availableCoins = CoinPill(s, "Coins", top, {0.0f, 0.5f}, {160, 0});
+        Label(s, "LevelText", top, {0.5f, 0.5f}, {420, 120}, {100, 0}, "LEVEL  #  1", 52, kInk);
+    h.availableCoins = CoinPill(s, "Coins", top, {0.0f, 0.5f}, {140, 0});
     Button(s, "PauseButton", top, {1.0f, 0.5f}, {130, 130}, {-90, 0}, "", "pause", kBlue,
            [&h] { h.PauseLevel(); });
     // The move counter of boss levels, shown by the generator.
@@ -149,13 +149,13 @@ void BuildComplete(const Screen& s) {
         h.emojiesArr[static_cast<size_t>(k)] = Face(s, card, true, k);
     }
     h.commentText =
-        Label(s, "CommentText", card, {0.5f, 1.0f}, {800, 100}, {0, -470}, "", 64, kGreen);
-    Label(s, "RewardLabel", card, {0.5f, 1.0f}, {400, 70}, {-180, -480}, "REWARD", 40,
+        Label(s, "CommentText", card, {0.5f, 1.0f}, {800, 100}, {0, -395}, "", 64, kGreen);
+    Label(s, "RewardLabel", card, {0.5f, 1.0f}, {400, 70}, {-180, -500}, "REWARD", 40,
           Color::Hex(0x6B7A8F));
-    Label(s, "CoinsLabel", card, {0.5f, 1.0f}, {400, 70}, {180, -480}, "COINS", 40,
+    Label(s, "CoinsLabel", card, {0.5f, 1.0f}, {400, 70}, {180, -500}, "COINS", 40,
           Color::Hex(0x6B7A8F));
     auto counter = [&](const char* name, float x) {
-        UiText* text = Label(s, name, card, {0.5f, 1.0f}, {380, 110}, {x, -560}, "0", 76, kOrange);
+        UiText* text = Label(s, name, card, {0.5f, 1.0f}, {380, 110}, {x, -585}, "0", 76, kOrange);
         auto* c = text->object().AddBehaviour<DelayedCounter>();
         c->text = text;
         return c;
@@ -186,21 +186,26 @@ void BuildComplete(const Screen& s) {
            kBlue, [&h] { h.Home(); });
 }
 
+// The picture the pedestrian's camera took of the accident, hidden until there is one.
+platform::UiImage* AccidentPicture(const Screen& s, SceneObject* card, glm::vec2 size, float y) {
+    SceneObject* picture =
+        platform::MakeUiNode(s.engine, "AccidentPicture", card, {0.5f, 1.0f}, size, {0, y});
+    auto* image = picture->AddBehaviour<platform::UiImage>();
+    image->shape = platform::UiShape::Picture;
+    image->raycastTarget = false;
+    picture->SetActive(false);
+    return image;
+}
+
 void BuildFail(const Screen& s) {
     GameplayHandler& h = s.handler;
-    SceneObject* card = Panel(s, "FailPanel", {900, 1500}, "LEVEL FAILED", h.failPanel);
+    SceneObject* card = Panel(s, "FailPanel", {900, 1600}, "LEVEL FAILED", h.failPanel);
     for (int k = 0; k < 3; ++k) {
         h.failEmojiesArr[static_cast<size_t>(k)] = Face(s, card, false, k);
     }
     h.failCommentText =
         Label(s, "FailCommentText", card, {0.5f, 1.0f}, {800, 90}, {0, -460}, "", 60, kRed);
-    SceneObject* picture = platform::MakeUiNode(s.engine, "AccidentPicture", card, {0.5f, 1.0f},
-                                                {600, 420}, {0, -620});
-    auto* image = picture->AddBehaviour<platform::UiImage>();
-    image->shape = platform::UiShape::Picture;
-    image->raycastTarget = false;
-    picture->SetActive(false);
-    h.snapshotOnHit = image;
+    h.snapshotOnHit = AccidentPicture(s, card, {560, 370}, -600);
     UiText* coins = CoinPill(s, "FailCoins", card, {0.5f, 0.0f}, {0, 500});
     h.failTotalCoins = coins;
     h.failToastMsg = Label(s, "FailToast", card, {0.5f, 0.0f}, {820, 70}, {0, 420}, "", 40, kInk);
@@ -224,17 +229,18 @@ void BuildFail(const Screen& s) {
 
 void BuildRevive(const Screen& s) {
     GameplayHandler& h = s.handler;
-    SceneObject* card = Panel(s, "RevivePanel", {880, 1000}, "SECOND CHANCE?", h.revivePenal);
-    Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -200},
+    SceneObject* card = Panel(s, "RevivePanel", {880, 1240}, "REVIVE?", h.revivePenal);
+    Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -190},
           "Watch a video to keep playing", 46, kInk);
-    h.reviveToResetBtn = &Button(s, "ReviveButton", card, {0.5f, 0.5f}, {600, 150}, {0, -20},
+    h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 390}, -450);
+    h.reviveToResetBtn = &Button(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290},
                                  "Revive", "play", kGreen, [&h] { h.OnReviveVideoBtn(); })
                               ->object();
     h.reviveForMovesBtn =
-        &Button(s, "ExtraMovesButton", card, {0.5f, 0.5f}, {600, 150}, {0, -20}, "+5 Moves", "plus",
+        &Button(s, "ExtraMovesButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "+5 Moves", "plus",
                 kGreen, [&h] { h.onReviveForExtraMovesBtn(); })
              ->object();
-    Button(s, "NoThanksButton", card, {0.5f, 0.0f}, {500, 120}, {0, 90}, "No Thanks", "", kRed,
+    Button(s, "NoThanksButton", card, {0.5f, 0.0f}, {500, 120}, {0, 100}, "No Thanks", "", kRed,
            [&h] { h.RewardSkipped(); });
 }
 
