@@ -203,24 +203,34 @@ void SwipeToTheWin(TimedProgram& program, int asset) {
     }
 }
 
+// An interstitial on screen (the win and the pause ask for one): watched until it closes.
+void WaitOutInterstitial(TimedProgram& program) {
+    for (int k = 0; k < 12 && Shows(program, "Simulated Interstitial"); ++k) {
+        Step(program, 0.5);
+    }
+}
+
 void PlayParkingJam(TimedProgram& program) {
     program.BeginStage("hub -> Parking Jam level 1");
     TapNamed(program, "ParkingJamCard");
-    Step(program, 2.0);
+    Step(program, 3.0);
     ExpectScene(program, "ParkingJam");
     program.BeginStage("Parking Jam swipes and win");
     SwipeToTheWin(program, 0);
+    WaitOutInterstitial(program);
     program.BeginStage("Parking Jam next level");
     TapNamed(program, "NextButton");
-    Step(program, 2.0);
+    Step(program, 3.0);  // the screen fader's 2 s fade-out holds the touches
     program.BeginStage("Parking Jam pause -> restart");
     TapNamed(program, "PauseButton");
     Step(program, 0.5);
+    WaitOutInterstitial(program);
     TapNamed(program, "RestartButton");
-    Step(program, 2.0);
+    Step(program, 3.0);
     program.BeginStage("Parking Jam pause -> hub");
     TapNamed(program, "PauseButton");
     Step(program, 0.5);
+    WaitOutInterstitial(program);
     TapNamed(program, "HomeButton");
     Step(program, 1.5);
     ExpectScene(program, "MainMenu");
