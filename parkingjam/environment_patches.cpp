@@ -15,22 +15,18 @@ using platform::SceneObject;
 namespace {
 
 struct PatchStyle {
-    uint32_t ground;
     std::array<uint32_t, kVariantsPerPatch> tints;  // the variants' ground
     std::array<uint32_t, 3> accents;                // props
 };
 
 constexpr std::array<PatchStyle, kPatchCount> kStyles{{
-    {0xB9B2A6,
-     {0xC9C1B3, 0xB7C4C9, 0xCDB9A5, 0xAFBFAF, 0xC8B8C8, 0xD2C79E, 0xA9B6C6, 0xC4A99A, 0xB5B5B5,
+    {{0xC9C1B3, 0xB7C4C9, 0xCDB9A5, 0xAFBFAF, 0xC8B8C8, 0xD2C79E, 0xA9B6C6, 0xC4A99A, 0xB5B5B5,
       0xCBBFA0},
      {0xE07A5F, 0x3D5A80, 0xF2CC8F}},
-    {0x7CC46B,
-     {0x86CF73, 0x6FBF6A, 0x9AD67E, 0x7DBE84, 0xA5CF6C, 0x6DB87A, 0x8FD48C, 0x79C95F, 0x9CC98A,
+    {{0x86CF73, 0x6FBF6A, 0x9AD67E, 0x7DBE84, 0xA5CF6C, 0x6DB87A, 0x8FD48C, 0x79C95F, 0x9CC98A,
       0x84B86A},
      {0x2E8B57, 0xF4A261, 0xE76F51}},
-    {0xF1D9A7,
-     {0xF4DDAE, 0xEED29A, 0xF6E3B9, 0xE9CF9F, 0xF2D6A2, 0xEBD9B0, 0xF7E0A8, 0xE6CC98, 0xF0DAB4,
+    {{0xF4DDAE, 0xEED29A, 0xF6E3B9, 0xE9CF9F, 0xF2D6A2, 0xEBD9B0, 0xF7E0A8, 0xE6CC98, 0xF0DAB4,
       0xEDD5A0},
      {0x2A9D8F, 0xE9C46A, 0xF94144}},
 }};
@@ -150,8 +146,8 @@ SceneObject* BuildVariant(platform::Engine& engine, SceneObject* patchRoot, int 
     BuildBossDecoration(engine, variant, lot);
     BuildCarOutDecoration(engine, variant, lot);
     const auto spots = PropSpots(lot);
-    AddBox(engine, variant, "VariantGround", {40.0f, 0.04f, 44.0f}, {0, -0.07f, 0},
-           Color::Hex(style.tints[static_cast<size_t>(v)]), kGroundOrder + 1);
+    AddTile(engine, variant, "VariantGround", {40.0f, 0.04f, 44.0f}, {0, -0.07f, 0},
+            Color::Hex(style.tints[static_cast<size_t>(v)]), kGroundOrder + 1);
     // Each variant takes six of the spots, shifted along the list, with its own prop kinds.
     for (int k = 0; k < 6; ++k) {
         const size_t spot =
@@ -172,8 +168,6 @@ SceneObject* BuildPatch(platform::Engine& engine, SceneObject* parent, int patch
     BuildLotScenery(engine, engine.CreateObject("LotScenery", root), lot);
     BuildLotTriggers(engine, engine.CreateObject("LotTriggers", root), lot);
     BuildWallsAndLanes(engine, root, lot);
-    AddBox(engine, root, "PatchGround", {44.0f, 0.04f, 48.0f}, {0, -0.1f, 0},
-           Color::Hex(kStyles[static_cast<size_t>(patch)].ground), kGroundOrder);
     return root;
 }
 

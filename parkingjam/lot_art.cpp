@@ -27,45 +27,45 @@ void AddRoadStrip(platform::Engine& engine, SceneObject* parent, glm::vec3 from,
     const glm::vec3 mid = (from + to) * 0.5f;
     const bool alongX = std::abs(to.x - from.x) > std::abs(to.z - from.z);
     const float length = alongX ? std::abs(to.x - from.x) : std::abs(to.z - from.z);
-    AddBox(engine, parent, "Road",
-           alongX ? glm::vec3{length + w, 0.04f, w} : glm::vec3{w, 0.04f, length + w},
-           {mid.x, -0.02f, mid.z}, kAsphalt, kGroundOrder + 5);
+    AddTile(engine, parent, "Road",
+            alongX ? glm::vec3{length + w, 0.04f, w} : glm::vec3{w, 0.04f, length + w},
+            {mid.x, -0.02f, mid.z}, kAsphalt, kGroundOrder + 5);
     const int dashes = static_cast<int>(length / 1.1f);
     for (int d = 0; d < dashes; ++d) {
         const float t = (static_cast<float>(d) + 0.5f) / static_cast<float>(dashes) - 0.5f;
         const glm::vec3 at = mid + (to - from) * t;
-        AddBox(engine, parent, "Dash",
-               alongX ? glm::vec3{0.5f, 0.01f, 0.1f} : glm::vec3{0.1f, 0.01f, 0.5f},
-               {at.x, 0.005f, at.z}, kPaint, kMarkingOrder);
+        AddTile(engine, parent, "Dash",
+                alongX ? glm::vec3{0.5f, 0.01f, 0.1f} : glm::vec3{0.1f, 0.01f, 0.5f},
+                {at.x, 0.005f, at.z}, kPaint, kMarkingOrder);
     }
 }
 
 void AddLotFloor(platform::Engine& engine, SceneObject* parent, const LotGeometry& lot) {
     const float w = 2 * lot.halfWidth, d = 2 * lot.halfDepth;
-    AddBox(engine, parent, "LotFloor", {w + 0.5f, 0.04f, d + 0.5f}, {0, -0.02f, 0}, kLotFloor,
-           kGroundOrder + 6);
+    AddTile(engine, parent, "LotFloor", {w + 0.5f, 0.04f, d + 0.5f}, {0, -0.02f, 0}, kLotFloor,
+            kGroundOrder + 6);
     // Kerb paint along the four walls.
-    AddBox(engine, parent, "KerbTop", {w + 0.5f, 0.02f, 0.16f}, {0, 0.01f, lot.halfDepth + 0.2f},
-           kKerb, kMarkingOrder);
-    AddBox(engine, parent, "KerbBottom", {w + 0.5f, 0.02f, 0.16f},
-           {0, 0.01f, -lot.halfDepth - 0.2f}, kKerb, kMarkingOrder);
-    AddBox(engine, parent, "KerbLeft", {0.16f, 0.02f, d + 0.5f}, {-lot.halfWidth - 0.2f, 0.01f, 0},
-           kKerb, kMarkingOrder);
-    AddBox(engine, parent, "KerbRight", {0.16f, 0.02f, d + 0.5f}, {lot.halfWidth + 0.2f, 0.01f, 0},
-           kKerb, kMarkingOrder);
+    AddTile(engine, parent, "KerbTop", {w + 0.5f, 0.02f, 0.16f}, {0, 0.01f, lot.halfDepth + 0.2f},
+            kKerb, kMarkingOrder);
+    AddTile(engine, parent, "KerbBottom", {w + 0.5f, 0.02f, 0.16f},
+            {0, 0.01f, -lot.halfDepth - 0.2f}, kKerb, kMarkingOrder);
+    AddTile(engine, parent, "KerbLeft", {0.16f, 0.02f, d + 0.5f}, {-lot.halfWidth - 0.2f, 0.01f, 0},
+            kKerb, kMarkingOrder);
+    AddTile(engine, parent, "KerbRight", {0.16f, 0.02f, d + 0.5f}, {lot.halfWidth + 0.2f, 0.01f, 0},
+            kKerb, kMarkingOrder);
     // The walkway along the -z edge, where pedestrians cross, with zebra stripes.
-    AddBox(engine, parent, "Walkway", {w, 0.02f, kWalkwayDepth},
-           {0, 0.006f, -lot.halfDepth + kWalkwayDepth / 2}, Color::Hex(0x8A919C),
-           kMarkingOrder - 1);
+    AddTile(engine, parent, "Walkway", {w, 0.02f, kWalkwayDepth},
+            {0, 0.006f, -lot.halfDepth + kWalkwayDepth / 2}, Color::Hex(0x8A919C),
+            kMarkingOrder - 1);
     for (float x = -lot.halfWidth + 0.3f; x < lot.halfWidth; x += 0.7f) {
-        AddBox(engine, parent, "Zebra", {0.32f, 0.01f, kWalkwayDepth - 0.2f},
-               {x + 0.16f, 0.012f, -lot.halfDepth + kWalkwayDepth / 2}, Color(1, 1, 1, 0.8f),
-               kMarkingOrder);
+        AddTile(engine, parent, "Zebra", {0.32f, 0.01f, kWalkwayDepth - 0.2f},
+                {x + 0.16f, 0.012f, -lot.halfDepth + kWalkwayDepth / 2}, Color(1, 1, 1, 0.8f),
+                kMarkingOrder);
     }
     // Faint bay lines across the floor.
     for (float x = -lot.halfWidth + 1.2f; x < lot.halfWidth - 0.6f; x += 1.2f) {
-        AddBox(engine, parent, "BayLine", {0.05f, 0.01f, d - kWalkwayDepth - 0.6f},
-               {x, 0.004f, kWalkwayDepth / 2}, Color(1, 1, 1, 0.22f), kMarkingOrder);
+        AddTile(engine, parent, "BayLine", {0.05f, 0.01f, d - kWalkwayDepth - 0.6f},
+                {x, 0.004f, kWalkwayDepth / 2}, Color(1, 1, 1, 0.22f), kMarkingOrder);
     }
 }
 

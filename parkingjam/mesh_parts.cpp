@@ -31,6 +31,15 @@ std::shared_ptr<const Mesh> MakeWheel() {
     return mesh;
 }
 
+// The top face of the unit box, facing up.
+std::shared_ptr<const Mesh> MakeTile() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {
+        {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}};
+    mesh->triangles = {0, 3, 2, 0, 2, 1};
+    return mesh;
+}
+
 std::shared_ptr<const Mesh> MakeCabin() {
     auto mesh = std::make_shared<Mesh>();
     constexpr float kTop = 0.3f;  // half length of the top
@@ -85,6 +94,13 @@ platform::MeshRenderer* AddBox(platform::Engine& engine, platform::SceneObject* 
                                const std::string& name, glm::vec3 size, glm::vec3 centre,
                                Color color, int order) {
     return AddPart(engine, parent, name, Mesh::Box(), size, centre, color, order);
+}
+
+platform::MeshRenderer* AddTile(platform::Engine& engine, platform::SceneObject* parent,
+                                const std::string& name, glm::vec3 size, glm::vec3 centre,
+                                Color color, int order) {
+    static const std::shared_ptr<const Mesh> tile = MakeTile();
+    return AddPart(engine, parent, name, tile, size, centre, color, order);
 }
 
 std::shared_ptr<const Mesh> WheelMesh() {

@@ -29,6 +29,12 @@ platform::MeshRenderer* AddBox(platform::Engine& engine, platform::SceneObject* 
                                const std::string& name, glm::vec3 size, glm::vec3 centre,
                                platform::Color color, int order = kStandingOrder);
 
+// A flat piece lying on the ground (markings, floors, shadows): the top face of a box of that
+// size, two triangles instead of a box's twelve.
+platform::MeshRenderer* AddTile(platform::Engine& engine, platform::SceneObject* parent,
+                                const std::string& name, glm::vec3 size, glm::vec3 centre,
+                                platform::Color color, int order = kStandingOrder);
+
 // A wheel: an eight-sided cylinder of unit diameter and width along x.
 [[nodiscard]] std::shared_ptr<const platform::Mesh> WheelMesh();
 // A cabin: a unit box whose top is 40% shorter along z than its base, for sloped windows.

@@ -27,17 +27,17 @@ struct Frame {
 };
 
 void AddShadow(const Frame& f) {
-    AddBox(f.engine, f.look, "Shadow", {f.width + 0.12f, 0.02f, f.length + 0.1f},
-           {0.06f, 0.01f, -0.05f}, Color(0.05f, 0.08f, 0.1f, 0.28f), kMarkingOrder);
+    AddTile(f.engine, f.look, "Shadow", {f.width + 0.12f, 0.02f, f.length + 0.1f},
+            {0.06f, 0.01f, -0.05f}, Color(0.05f, 0.08f, 0.1f, 0.28f), kMarkingOrder);
 }
 
+// A pair of wheels is one cylinder across the vehicle: its middle hides under the body, and the
+// frame has half the pieces to project and fill.
 void AddWheels(const Frame& f) {
     const float axle = f.length / 2.0f - std::min(0.42f, f.length * 0.22f);
     for (float z : {axle, -axle}) {
-        for (float x : {f.width / 2.0f - 0.1f, -f.width / 2.0f + 0.1f}) {
-            AddPart(f.engine, f.look, "Wheel", WheelMesh(), {0.22f, 0.44f, 0.44f}, {x, 0.22f, z},
-                    kTyre);
-        }
+        AddPart(f.engine, f.look, "Wheels", WheelMesh(), {f.width - 0.02f, 0.44f, 0.44f},
+                {0, 0.22f, z}, kTyre);
     }
 }
 

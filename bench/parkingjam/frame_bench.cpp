@@ -144,6 +144,12 @@ void BM_FrameDrivingSideBySide(benchmark::State& state) {
         comparison.Frame([&] { bench.Frame(); }, bench.render().frame(), &bench.render().images());
     }
     comparison.Report(state);
+    size_t triangles = 0;
+    for (const platform::DrawCommand& command : bench.render().frame().commands()) {
+        triangles += command.vertices.size() / 3;
+    }
+    state.counters["commands"] = static_cast<double>(bench.render().frame().commands().size());
+    state.counters["triangles"] = static_cast<double>(triangles);
     state.SetLabel(std::to_string(bench.Vehicles()) + " vehicles");
 }
 // The argument: bands (threads) of the current side.
