@@ -87,6 +87,16 @@ std::string SolutionProblem(const LevelData& level, const LotModel& model, const
     return {};
 }
 
+std::vector<int> ShippedIndexes() {
+    std::vector<int> indexes;
+    for (int index = 0; index < kLevelAssetCount; ++index) {
+        if (IsShippedAsset(index)) {
+            indexes.push_back(index);
+        }
+    }
+    return indexes;
+}
+
 }  // namespace
 
 int SmallestSideMargin(const LotModel& model, LotState state, const std::vector<Swipe>& swipes) {
@@ -154,10 +164,7 @@ bool CheckLevelFolder(const std::filesystem::path& dataFolder, const CheckOption
     } else {
         solutions = std::move(*read.table);
     }
-    for (int index = 0; index < kLevelAssetCount; ++index) {
-        if (!IsShippedAsset(index)) {
-            continue;
-        }
+    for (const int index : options.indexes.empty() ? ShippedIndexes() : options.indexes) {
         const std::string file = LevelDataResource(index) + ".json";
         const std::optional<std::string> level = platform::ReadTextFile(dataFolder / file);
         const LevelDataReadResult read =

@@ -16,6 +16,8 @@ struct CheckOptions {
     // every budget large enough, but not that the recorded count is the fewest.
     bool quick = false;
     bool quiet = false;  // only problems are printed
+    // The asset indexes to check; empty: every shipped one (0..65, 150..159).
+    std::vector<int> indexes;
 };
 
 // A solution's swipes must clear everything beside their way, and reach into what they meet, by
@@ -35,7 +37,7 @@ inline constexpr int kSideMarginCm = 5;
                                                   const CheckOptions& options,
                                                   std::size_t* statesSeen = nullptr);
 
-// Checks data/ParkingJam/LevelData<index>.json of every shipped index under `dataFolder` and
+// Checks data/ParkingJam/LevelData<index>.json of the chosen indexes under `dataFolder` and
 // its solutions.json; prints one line per level (unless quiet) and one per problem, each naming
 // the file. Answers true when there is no problem.
 [[nodiscard]] bool CheckLevelFolder(const std::filesystem::path& dataFolder,
