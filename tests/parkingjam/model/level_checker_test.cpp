@@ -71,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"BudgetTooSmall", 10, [](LevelData& l) { l.totalMoves = 4; }, kRingSolution,
                    false,
                    "LevelData10.json: boss budget totalMoves 4 is below the optimal 5 swipes"},
-        FolderCase{"NotABossByNumber", 1, [](LevelData& l) { l.isBossLevel = true; },
-                   kRingSolution, false, "isBossLevel is true but level number 2 is not"},
+        FolderCase{"NotABossByNumber", 1, [](LevelData& l) { l.isBossLevel = true; }, kRingSolution,
+                   false, "isBossLevel is true but level number 2 is not"},
         FolderCase{"Unsolvable", 1, [](LevelData& l) { l.hurdlePOSArr[0].z = -1.8f; },
                    kRingSolution, false, "LevelData1.json: the recorded swipes do not win"},
         FolderCase{"ArraysDisagree", 1, [](LevelData& l) { l.vehiclePOSArr.pop_back(); },
                    kRingSolution, false,
                    "LevelData1.json: vehiclePOSArr has 3 entries but vehicleTemplateIndexArr "
                    "has 4"},
-        FolderCase{"TemplateOutOfRange", 1,
-                   [](LevelData& l) { l.hurdleTemplateIndexArr[1] = 4; }, kRingSolution, false,
+        FolderCase{"TemplateOutOfRange", 1, [](LevelData& l) { l.hurdleTemplateIndexArr[1] = 4; },
+                   kRingSolution, false,
                    "LevelData1.json: hurdleTemplateIndexArr[1] = 4 is not a template index"},
         FolderCase{"Missing", 1, nullptr, kRingSolution, false, "LevelData1.json: missing"},
         FolderCase{"NoSolution", 1, kKeep, R"({"optimalSwipes": 0, "swipes": []})", false,
@@ -106,8 +106,7 @@ TEST(LevelCheckTest, ALongerSolutionIsNotTheOptimum) {
 }
 
 TEST(LevelCheckTest, TheSearchFindsNoWayOutOfAClosedRing) {
-    const std::vector<std::string> problems =
-        CheckLevel(1, fixture::RingLevel(-1.8f), nullptr, {});
+    const std::vector<std::string> problems = CheckLevel(1, fixture::RingLevel(-1.8f), nullptr, {});
     EXPECT_NE(std::find(problems.begin(), problems.end(), "the level cannot be won"),
               problems.end());
 }

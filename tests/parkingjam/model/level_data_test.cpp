@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "characterWPArr[0]: waypointsCount 3 but 2 positions and 2 rotations"},
         BadLevel{"Patch", [](LevelData& l) { l.envPatchIndex = 3; },
                  "envPatchIndex 3 is not a patch 0..2"},
-        BadLevel{"Variant", [](LevelData& l) { l.envNum = 10; },
-                 "envNum 10 is not a variant 0..9"},
+        BadLevel{"Variant", [](LevelData& l) { l.envNum = 10; }, "envNum 10 is not a variant 0..9"},
         BadLevel{"NoVehicles",
                  [](LevelData& l) {
                      l.vehicleTemplateIndexArr.clear();

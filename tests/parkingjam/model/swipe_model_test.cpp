@@ -70,24 +70,32 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"FacingDownItsBackwardIsUp", 180.0f, kCarAcrossAhead, SwipeDirection::Backward,
                   SlideOutcome::Stopped, 65, 100, false},
         SlideCase{"StopsShortOfABarrier", 0.0f,
-                  [](LevelData& l) { AddCone(l, {0.0f, 0.0f, -2.0f}); },
+                  [](LevelData& l) {
+                      AddCone(l, {0.0f, 0.0f, -2.0f});
+                  },
                   SwipeDirection::Backward, SlideOutcome::Stopped, -40, 75, false},
         // 0.2 m of gap: jumping back 0.35 m would end behind where it started.
         SlideCase{"NeverEndsBehindItsStart", 0.0f,
-                  [](LevelData& l) { AddCone(l, {0.0f, 0.0f, 1.45f}); }, SwipeDirection::Forward,
-                  SlideOutcome::Stopped, 0, 20, false},
+                  [](LevelData& l) {
+                      AddCone(l, {0.0f, 0.0f, 1.45f});
+                  },
+                  SwipeDirection::Forward, SlideOutcome::Stopped, 0, 20, false},
         SlideCase{"AMovingBarrierLeavesItsStopOpen", 0.0f,
-                  [](LevelData& l) { AddSpinner(l, {0.3f, 0.0f, 3.0f}); },
+                  [](LevelData& l) {
+                      AddSpinner(l, {0.3f, 0.0f, 3.0f});
+                  },
                   SwipeDirection::Forward, SlideOutcome::HitMoving, 75, 110, false},
         // A car 1.2 m to the side, edge 0.2 m beside the way: passed.
         SlideCase{"PassesWhatIsBesideItsWay", 0.0f,
-                  [](LevelData& l) { AddCar(l, {1.2f, 0.0f, 2.5f}, 0.0f); },
+                  [](LevelData& l) {
+                      AddCar(l, {1.2f, 0.0f, 2.5f}, 0.0f);
+                  },
                   SwipeDirection::Forward, SlideOutcome::LeftLot, 0, 380, false},
         SlideCase{"AVehicleThatLeftIsNoObstacle", 0.0f, kCarAcrossAhead, SwipeDirection::Forward,
                   SlideOutcome::LeftLot, 0, 380, true},
         // Across the lot: 3 m each side of the centre.
-        SlideCase{"AlongXLeavesOverTheSideEdge", 270.0f, kCarAcrossAhead,
-                  SwipeDirection::Forward, SlideOutcome::LeftLot, 0, 200, false}),
+        SlideCase{"AlongXLeavesOverTheSideEdge", 270.0f, kCarAcrossAhead, SwipeDirection::Forward,
+                  SlideOutcome::LeftLot, 0, 200, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlideTest, ApplyingMovesOrRemovesTheVehicle) {
@@ -124,34 +132,42 @@ TEST_P(LotModelTest, RefusesWhatItCannotModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LotModelTest,
-    ::testing::Values(
-        ModelCase{"Diagonal", [](LevelData& l) { AddCar(l, {0.0f, 0.0f, 0.0f}, 45.0f); },
-                  "vehicleROTArr[0] does not face one of the four axes"},
-        ModelCase{"OffTheGrid", [](LevelData& l) { AddCar(l, {0.125f, 0.0f, 0.0f}, 0.0f); },
-                  "vehiclePOSArr[0] is not on whole centimetres"},
-        ModelCase{"OutsideTheLot", [](LevelData& l) { AddCar(l, {2.8f, 0.0f, 0.0f}, 0.0f); },
-                  "vehicle 0 stands outside the lot"},
-        ModelCase{"Overlapping",
-                  [](LevelData& l) {
-                      AddCar(l, {0.0f, 0.0f, 0.0f}, 0.0f);
-                      AddCone(l, {0.0f, 0.0f, 0.9f});
-                  },
-                  "vehicle 0 overlaps barrier 0"},
-        ModelCase{"OnTheWalkway",
-                  [](LevelData& l) {
-                      AddCar(l, {0.0f, 0.0f, -3.2f}, 0.0f);
-                      l.characterTemplateIndexArr = {0};
-                      l.characterPOSArr = {{0.0f, 0.0f, -4.4f}};
-                      l.characterROTArr = {{}};
-                      l.characterWPArr = {{}};
-                  },
-                  "vehicle 0 stands on the pedestrians' walkway"},
-        ModelCase{"BrokenArrays",
-                  [](LevelData& l) {
-                      AddCar(l, {0.0f, 0.0f, 0.0f}, 0.0f);
-                      l.vehiclePOSArr.emplace_back(0.0f);
-                  },
-                  "vehiclePOSArr has 2 entries"}),
+    ::testing::Values(ModelCase{"Diagonal",
+                                [](LevelData& l) {
+                                    AddCar(l, {0.0f, 0.0f, 0.0f}, 45.0f);
+                                },
+                                "vehicleROTArr[0] does not face one of the four axes"},
+                      ModelCase{"OffTheGrid",
+                                [](LevelData& l) {
+                                    AddCar(l, {0.125f, 0.0f, 0.0f}, 0.0f);
+                                },
+                                "vehiclePOSArr[0] is not on whole centimetres"},
+                      ModelCase{"OutsideTheLot",
+                                [](LevelData& l) {
+                                    AddCar(l, {2.8f, 0.0f, 0.0f}, 0.0f);
+                                },
+                                "vehicle 0 stands outside the lot"},
+                      ModelCase{"Overlapping",
+                                [](LevelData& l) {
+                                    AddCar(l, {0.0f, 0.0f, 0.0f}, 0.0f);
+                                    AddCone(l, {0.0f, 0.0f, 0.9f});
+                                },
+                                "vehicle 0 overlaps barrier 0"},
+                      ModelCase{"OnTheWalkway",
+                                [](LevelData& l) {
+                                    AddCar(l, {0.0f, 0.0f, -3.2f}, 0.0f);
+                                    l.characterTemplateIndexArr = {0};
+                                    l.characterPOSArr = {{0.0f, 0.0f, -4.4f}};
+                                    l.characterROTArr = {{}};
+                                    l.characterWPArr = {{}};
+                                },
+                                "vehicle 0 stands on the pedestrians' walkway"},
+                      ModelCase{"BrokenArrays",
+                                [](LevelData& l) {
+                                    AddCar(l, {0.0f, 0.0f, 0.0f}, 0.0f);
+                                    l.vehiclePOSArr.emplace_back(0.0f);
+                                },
+                                "vehiclePOSArr has 2 entries"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
