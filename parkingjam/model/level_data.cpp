@@ -259,11 +259,16 @@ LevelDataReadResult ReadLevelData(std::string_view text) {
 
 namespace {
 
+// Written to a tenth of a millimetre, so 1.8f reads 1.8 and not 1.7999999523162842.
+double Rounded(float value) {
+    return std::round(static_cast<double>(value) * 1e4) / 1e4;
+}
+
 json VectorJson(const glm::vec3& v) {
     json out = json::object();
-    out["x"] = v.x;
-    out["y"] = v.y;
-    out["z"] = v.z;
+    out["x"] = Rounded(v.x);
+    out["y"] = Rounded(v.y);
+    out["z"] = Rounded(v.z);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <unordered_set>
 
 namespace parkingjam {
@@ -15,17 +16,27 @@ class StateTable {
   public:
     explicit StateTable(size_t width) : width_(width), set_(1024, Hash{this}, Equal{this}) {}
 
-    // Adds the row (the last one appended to rows_) unless it is already known.
-    bool AddPending(std::uint32_t parent, Swipe move) {
+    // The id of the row last made by NewRow: a new one, or the known equal row's (the new row
+    // is then dropped).
+    std::pair<std::uint32_t, bool> FindOrAdd(std::uint32_t parent, Swipe move, int cost) {
         const auto id = static_cast<std::uint32_t>(parents_.size());
-        if (!set_.insert(id).second) {
+        const auto [it, added] = set_.insert(id);
+        if (!added) {
             rows_.resize(rows_.size() - width_);
-            return false;
+            return {*it, false};
         }
         parents_.push_back(parent);
         moves_.push_back(move);
-        return true;
+        costs_.push_back(cost);
+        return {id, true};
     }
+    // A cheaper way to a known row.
+    void Reroute(std::uint32_t id, std::uint32_t parent, Swipe move, int cost) {
+        parents_[id] = parent;
+        moves_[id] = move;
+        costs_[id] = cost;
+    }
+    [[nodiscard]] int Cost(std::uint32_t id) const { return costs_[id]; }
     std::int16_t* NewRow() {
         rows_.resize(rows_.size() + width_);
         return rows_.data() + rows_.size() - width_;
@@ -66,6 +77,7 @@ class StateTable {
     std::vector<std::int16_t> rows_;
     std::vector<std::uint32_t> parents_;
     std::vector<Swipe> moves_;
+    std::vector<int> costs_;
     std::unordered_set<std::uint32_t, Hash, Equal> set_;
 };
 
@@ -83,44 +95,72 @@ void Decode(const std::int16_t* row, LotState& state) {
 
 }  // namespace
 
+namespace {
+
+// A swipe worth searching: it changes the state and ends where the model can tell.
+bool Worthwhile(const SlideResult& slide, const std::optional<int>& along) {
+    return slide.outcome == SlideOutcome::LeftLot ||
+           (slide.outcome == SlideOutcome::Stopped && slide.along != *along);
+}
+
+}  // namespace
+
+// Breadth-first over the swipe count, in the 0-1 form: when every vehicle must leave, each
+// solution has exactly one leaving swipe per vehicle, so only the other swipes are counted
+// (leaving swipes go to the front of the queue) and the first won state taken from the queue
+// has the fewest swipes. When only the challenge vehicle must leave, every swipe counts.
 SolveResult SolveLevel(const LotModel& model, const LotState& start, SolveLimits limits) {
     SolveResult result;
     if (IsWon(model, start)) {
         result.solved = true;
         return result;
     }
+    const bool leavingIsFree = !model.carOutVehicle.has_value();
     StateTable table(start.size());
     Encode(start, table.NewRow());
-    table.AddPending(0, {});
+    table.FindOrAdd(0, {}, 0);
+    std::deque<std::uint32_t> queue{0};
+    std::vector<bool> done(1, false);
     LotState state = start, next = start;
-    for (std::uint32_t id = 0; id < table.size(); ++id) {
+    while (!queue.empty()) {
+        const std::uint32_t id = queue.front();
+        queue.pop_front();
+        if (done[id]) {
+            continue;
+        }
+        done[id] = true;
         Decode(table.Row(id), state);
+        if (IsWon(model, state)) {
+            result.solved = true;
+            result.swipes = table.PathTo(id);
+            break;
+        }
         for (int v = 0; v < static_cast<int>(state.size()); ++v) {
             for (SwipeDirection d : {SwipeDirection::Forward, SwipeDirection::Backward}) {
                 const SlideResult slide = Slide(model, state, v, d);
-                if (slide.outcome == SlideOutcome::NotInLot ||
-                    slide.outcome == SlideOutcome::HitMoving ||
-                    (slide.outcome == SlideOutcome::Stopped && slide.along == *state[v])) {
+                if (!state[static_cast<size_t>(v)] ||
+                    !Worthwhile(slide, state[static_cast<size_t>(v)])) {
                     continue;
                 }
                 next = state;
                 ApplySlide(next, v, slide);
+                const bool free = leavingIsFree && slide.outcome == SlideOutcome::LeftLot;
+                const int cost = table.Cost(id) + (free ? 0 : 1);
                 Encode(next, table.NewRow());
-                if (!table.AddPending(id, {v, d})) {
+                const auto [to, added] = table.FindOrAdd(id, {v, d}, cost);
+                if (added) {
+                    done.push_back(false);
+                } else if (done[to] || table.Cost(to) <= cost) {
                     continue;
+                } else {
+                    table.Reroute(to, id, {v, d}, cost);
                 }
-                if (IsWon(model, next)) {
-                    result.solved = true;
-                    result.swipes = table.PathTo(static_cast<std::uint32_t>(table.size() - 1));
-                    result.statesSeen = table.size();
-                    return result;
-                }
-                if (table.size() >= limits.maxStates) {
-                    result.gaveUp = true;
-                    result.statesSeen = table.size();
-                    return result;
-                }
+                free ? queue.push_front(to) : queue.push_back(to);
             }
+        }
+        if (table.size() >= limits.maxStates) {
+            result.gaveUp = true;
+            break;
         }
     }
     result.statesSeen = table.size();

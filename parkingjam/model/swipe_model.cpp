@@ -195,32 +195,61 @@ LotModelResult BuildLotModel(const LevelData& level) {
 
 namespace {
 
-// What lies on a vehicle's way: the nearest thing it meets and the closest side clearances.
+// What lies on a vehicle's way: the nearest thing it meets.
 struct WayAhead {
     int hitGap = INT_MAX;
     bool hitMoving = false;
-    int hitOverlap = INT_MAX;                 // how deep across the thing met reaches into its way
-    std::vector<std::pair<int, int>> passed;  // (gap, side clearance) of things beside its way
+    int hitOverlap = INT_MAX;  // how deep across the thing met reaches into its way
 };
 
-void Consider(WayAhead& way, const GroundRect& rect, bool moving, const ModelVehicle& v, int front,
-              int drive) {
-    const AxisSpan s = SpanOf(rect, v.alongX);
-    const bool ahead = drive > 0 ? s.along1 > front : s.along0 < front;
-    if (!ahead) {
+struct Way {
+    const ModelVehicle& v;
+    int front;
+    int drive;
+    int lo, hi;  // its extent across its axis
+};
+
+Way WayOf(const LotModel& model, const LotState& state, int index, SwipeDirection direction) {
+    const ModelVehicle& v = model.vehicles[static_cast<size_t>(index)];
+    const int drive = v.frontSign * (direction == SwipeDirection::Forward ? 1 : -1);
+    return {v, *state[static_cast<size_t>(index)] + drive * v.halfLength, drive,
+            v.across - v.halfWidth, v.across + v.halfWidth};
+}
+
+// The gap to a rectangle ahead and how far it reaches across the way (negative: it is beside
+// the way by that much); nullopt when it is not ahead.
+std::optional<std::pair<int, int>> Ahead(const Way& w, const GroundRect& rect) {
+    const AxisSpan s = SpanOf(rect, w.v.alongX);
+    if (w.drive > 0 ? s.along1 <= w.front : s.along0 >= w.front) {
+        return std::nullopt;
+    }
+    const int gap = std::max(0, w.drive > 0 ? s.along0 - w.front : w.front - s.along1);
+    return std::pair{gap, std::min(w.hi, s.across1) - std::max(w.lo, s.across0)};
+}
+
+void Consider(WayAhead& way, const Way& w, const GroundRect& rect, bool moving) {
+    const auto ahead = Ahead(w, rect);
+    if (!ahead || ahead->second <= 0) {
         return;
     }
-    const int gap = std::max(0, drive > 0 ? s.along0 - front : front - s.along1);
-    const int lo = v.across - v.halfWidth, hi = v.across + v.halfWidth;
-    const int overlap = std::min(hi, s.across1) - std::max(lo, s.across0);
-    if (overlap <= 0) {
-        way.passed.emplace_back(gap, -overlap);
-        return;
-    }
+    const auto [gap, overlap] = *ahead;
     if (gap < way.hitGap || (gap == way.hitGap && overlap < way.hitOverlap)) {
         way.hitMoving = gap < way.hitGap ? moving : (way.hitMoving || moving);
         way.hitGap = gap;
         way.hitOverlap = overlap;
+    }
+}
+
+// Calls f for every other vehicle in the lot and every barrier.
+template <typename F>
+void ForEachObstacle(const LotModel& model, const LotState& state, int index, F f) {
+    for (size_t j = 0; j < model.vehicles.size(); ++j) {
+        if (static_cast<int>(j) != index && state[j]) {
+            f(model.vehicles[j].RectAt(*state[j]), false);
+        }
+    }
+    for (const ModelBarrier& b : model.barriers) {
+        f(b.rect, b.moving);
     }
 }
 
@@ -232,35 +261,38 @@ SlideResult Slide(const LotModel& model, const LotState& state, int index,
     if (!along) {
         return {};
     }
-    const ModelVehicle& v = model.vehicles[static_cast<size_t>(index)];
-    const int drive = v.frontSign * (direction == SwipeDirection::Forward ? 1 : -1);
-    const int front = *along + drive * v.halfLength;
+    const Way w = WayOf(model, state, index, direction);
     WayAhead way;
-    for (size_t j = 0; j < model.vehicles.size(); ++j) {
-        if (static_cast<int>(j) != index && state[j]) {
-            Consider(way, model.vehicles[j].RectAt(*state[j]), false, v, front, drive);
-        }
-    }
-    for (const ModelBarrier& b : model.barriers) {
-        Consider(way, b.rect, b.moving, v, front, drive);
-    }
+    ForEachObstacle(model, state, index,
+                    [&](const GroundRect& r, bool moving) { Consider(way, w, r, moving); });
     SlideResult result;
-    result.sideMargin = way.hitOverlap;
-    for (const auto& [gap, clearance] : way.passed) {
-        if (gap < way.hitGap) {
-            result.sideMargin = std::min(result.sideMargin, clearance);
-        }
-    }
     if (way.hitGap == INT_MAX) {
-        const int edge = v.alongX ? model.halfWidth : model.halfDepth;
+        const int edge = w.v.alongX ? model.halfWidth : model.halfDepth;
         result.outcome = SlideOutcome::LeftLot;
-        result.travelled = edge - drive * front;
+        result.travelled = edge - w.drive * w.front;
         return result;
     }
     result.outcome = way.hitMoving ? SlideOutcome::HitMoving : SlideOutcome::Stopped;
     result.travelled = way.hitGap;
-    result.along = *along + drive * std::max(0, way.hitGap - kReverseDistanceCm);
+    result.along = *along + w.drive * std::max(0, way.hitGap - kReverseDistanceCm);
     return result;
+}
+
+int SideMargin(const LotModel& model, const LotState& state, int index, SwipeDirection direction) {
+    if (!state[static_cast<size_t>(index)]) {
+        return INT_MAX;
+    }
+    const SlideResult slide = Slide(model, state, index, direction);
+    const Way w = WayOf(model, state, index, direction);
+    const int reach = slide.outcome == SlideOutcome::LeftLot ? INT_MAX : slide.travelled;
+    int margin = INT_MAX;
+    ForEachObstacle(model, state, index, [&](const GroundRect& r, bool) {
+        const auto ahead = Ahead(w, r);
+        if (ahead && (ahead->second <= 0 ? ahead->first < reach : ahead->first == reach)) {
+            margin = std::min(margin, std::abs(ahead->second));
+        }
+    });
+    return margin;
 }
 
 void ApplySlide(LotState& state, int index, const SlideResult& result) {

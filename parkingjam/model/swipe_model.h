@@ -68,9 +68,6 @@ struct SlideResult {
     int along = 0;  // where it stands after a Stopped or HitMoving slide
     // Distance it drove before the contact (Stopped, HitMoving) or to the edge (LeftLot).
     int travelled = 0;
-    // The smallest side clearance to anything it passed or hit, in cm: how far a vehicle would
-    // have to shift across for the outcome to change.
-    int sideMargin = 0;
 };
 
 // The model of a level, or the first reason it cannot be modelled: a vehicle not facing one of
@@ -86,6 +83,11 @@ struct LotModelResult {
 // Slides vehicle `index` from `state`; does not change the state.
 [[nodiscard]] SlideResult Slide(const LotModel& model, const LotState& state, int index,
                                 SwipeDirection direction);
+
+// The smallest side clearance of a slide, in cm, to anything it passes or meets: how far across
+// something would have to stand for the outcome to change. INT_MAX when nothing is near.
+[[nodiscard]] int SideMargin(const LotModel& model, const LotState& state, int index,
+                             SwipeDirection direction);
 
 // Applies a slide to the state (a vehicle that left becomes nullopt).
 void ApplySlide(LotState& state, int index, const SlideResult& result);
