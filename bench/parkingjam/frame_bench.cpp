@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -77,8 +76,9 @@ class DriveBench {
         if (next_ >= solution_.size()) {
             StartLevel();
         }
-        const auto [index, forward] = solution_[next_++];
-        MovementScript* vehicle = vehicles_[static_cast<size_t>(index)];
+        const parkingjam::Swipe& swipe = solution_[next_++];
+        const bool forward = swipe.direction == parkingjam::SwipeDirection::Forward;
+        MovementScript* vehicle = vehicles_[static_cast<size_t>(swipe.vehicle)];
         vehicle->MoveForward = forward;
         vehicle->MoveBackward = !forward;
         vehicle->startMoving = true;
@@ -118,7 +118,7 @@ class DriveBench {
 
     platform::Engine engine_;
     platform::RenderSystem* render_ = nullptr;
-    std::vector<std::pair<int, bool>> solution_;
+    std::vector<parkingjam::Swipe> solution_;
     std::vector<MovementScript*> vehicles_;
     MovementScript* driving_ = nullptr;
     size_t next_ = 0;

@@ -7,9 +7,10 @@
 #include "parkingjam/movement_script.h"
 #include "parkingorder/board/solver.h"
 #include "parkingorder/game_manager_parking_order.h"
+#include "platform/core/resources.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
-#include "tests/parkingjam/scene/proven_swipes.h"
+#include "tools/parkingjam_levels/solutions_file.h"
 #include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
@@ -185,16 +186,18 @@ void SwipeVehicle(TimedProgram& program, const parkingjam::MovementScript& vehic
 // Plays the level on screen (asset `asset`) by its proven swipes, one every 0.8 s.
 void SwipeToTheWin(TimedProgram& program, int asset) {
     platform::SceneObject* container = program.engine().Find("Level/Vehicles");
-    const auto swipes = parkingjam::testing::ProvenSwipes(asset);
-    if (!container || swipes.empty() || !platform::Camera::main()) {
+    const auto read = parkingjam::levels::ReadSolutions(
+        platform::Resources::LoadText("ParkingJam/solutions").value_or(""));
+    if (!container || !read.table || !read.table->contains(asset) || !platform::Camera::main()) {
         throw std::runtime_error("no Parking Jam lot or solution on screen");
     }
     std::vector<parkingjam::MovementScript*> vehicles;
     for (const auto& child : container->children()) {
         vehicles.push_back(child->GetBehaviour<parkingjam::MovementScript>());
     }
-    for (const auto& [index, forward] : swipes) {
-        SwipeVehicle(program, *vehicles.at(static_cast<size_t>(index)), forward);
+    for (const parkingjam::Swipe& swipe : read.table->at(asset).swipes) {
+        SwipeVehicle(program, *vehicles.at(static_cast<size_t>(swipe.vehicle)),
+                     swipe.direction == parkingjam::SwipeDirection::Forward);
         Step(program, 0.8);
     }
     Step(program, 5.0);

@@ -1,28 +1,22 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "platform/core/bounded_json.h"
 #include "platform/core/resources.h"
+#include "tools/parkingjam_levels/solutions_file.h"
 
 namespace parkingjam::testing {
 
-// The proven swipes of level asset `asset` from the shipped solutions file, as (vehicle index
-// in the asset, forward?); empty when the file or the level is missing.
-inline std::vector<std::pair<int, bool>> ProvenSwipes(int asset) {
-    std::vector<std::pair<int, bool>> swipes;
+// The proven swipes of level asset `asset` from the shipped solutions file; empty when the file
+// or the level is missing.
+inline std::vector<Swipe> ProvenSwipes(int asset) {
     const auto text = platform::Resources::LoadText("ParkingJam/solutions");
-    const platform::JsonReadResult read = platform::ReadBoundedJson(text.value_or(""));
-    const std::string key = std::to_string(asset);
-    if (!read || !read.value.is_object() || !read.value.contains(key)) {
-        return swipes;
+    const levels::SolutionsReadResult read = levels::ReadSolutions(text.value_or(""));
+    if (!read.table || !read.table->contains(asset)) {
+        return {};
     }
-    for (const auto& swipe : read.value[key].value("swipes", nlohmann::json::array())) {
-        swipes.emplace_back(swipe.at(0).get<int>(), swipe.at(1).get<std::string>() == "forward");
-    }
-    return swipes;
+    return read.table->at(asset).swipes;
 }
 
 }  // namespace parkingjam::testing

@@ -75,10 +75,10 @@ TEST_P(SolutionReplayTest, TheProvenSwipesWinTheLevel) {
     const LotModelResult lot = BuildLotModel(*read.level);
     ASSERT_TRUE(lot.model) << lot.error;
     LotState predicted = lot.start;
-    for (const auto& [index, forward] : swipes) {
-        const SlideResult slide =
-            Slide(*lot.model, predicted, index,
-                  forward ? SwipeDirection::Forward : SwipeDirection::Backward);
+    for (const Swipe& swipe : swipes) {
+        const int index = swipe.vehicle;
+        const bool forward = swipe.direction == SwipeDirection::Forward;
+        const SlideResult slide = Slide(*lot.model, predicted, index, swipe.direction);
         ApplySlide(predicted, index, slide);
         ASSERT_LT(index, static_cast<int>(vehicles.size()));
         MovementScript& vehicle = *vehicles[static_cast<size_t>(index)];
