@@ -92,6 +92,31 @@ TEST_F(GameplayLoopTest, TheSwipeTableFollowsEachFacing) {
     }
 }
 
+TEST_F(GameplayLoopTest, TheFirstLevelsHandMovesToTheNextVehicleWhenOneLeaves) {
+    UseLevel(0, LevelOf({{kShortCar, -1.5f, 0.0f, 0.0f}, {kShortCar, 1.5f, 0.0f, 0.0f}}));
+    SetProgress(1);
+    OpenScene();
+    auto hand = [](const MovementScript* vehicle) {
+        const platform::SceneObject* h = vehicle->object().Find("HandPointer");
+        return h && h->activeSelf();
+    };
+    auto vehicles = Vehicles();
+    ASSERT_EQ(vehicles.size(), 2u);
+    EXPECT_TRUE(hand(vehicles[0]));
+    EXPECT_FALSE(hand(vehicles[1]));
+    Drive(*vehicles[0], true);
+    ASSERT_TRUE(StepUntil([&] { return vehicles[0]->boundaryFlag; }, 3.0));
+    EXPECT_FALSE(hand(vehicles[0]));
+    EXPECT_TRUE(hand(vehicles[1]));
+}
+
+TEST_F(GameplayLoopTest, OnlyTheFirstLevelHasTheSwipeTutorial) {
+    UseLevel(1, LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}}));
+    SetProgress(2);
+    OpenScene();
+    EXPECT_EQ(Vehicles().at(0)->object().Find("HandPointer"), nullptr);
+}
+
 TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {
     // The car faces +Z; a car across its way and a cone behind it.
     LevelData asset = LevelOf({{kShortCar, 0.0f, -1.0f, 0.0f}, {kShortCar, 0.0f, 2.5f, 90.0f}});
