@@ -28,11 +28,6 @@ glm::quat FromEuler(const glm::vec3& degrees) {
     return platform::QuatFromEuler(degrees);
 }
 
-bool Same(const glm::vec3& a, const glm::vec3& b) {
-    const glm::vec3 d = a - b;
-    return glm::dot(d, d) < 1e-10f;
-}
-
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size()
@@ -41,22 +36,6 @@ const T* At(const std::vector<T>& list, int index) {
 }
 
 }  // namespace
-
-int LevelGeneration::DirectionOf(const glm::vec3& e) {
-    if (Same(e, {0, 0, 0})) {
-        return 0;
-    }
-    if (Same(e, {0, -180, 0}) || Same(e, {0, 180, 0})) {
-        return 1;
-    }
-    if (Same(e, {0, 90, 0}) || Same(e, {0, -270, 0})) {
-        return 2;
-    }
-    if (Same(e, {0, 270, 0}) || Same(e, {0, -90, 0})) {
-        return 3;
-    }
-    return -1;
-}
 
 void LevelGeneration::OnEnable() {
     platform::Physics::SetAutoSimulation(false);
@@ -112,6 +91,8 @@ bool LevelGeneration::ReadAsset() {
         return false;
     }
     level_ = std::move(read.level);
+    plan_ = PlanLevelBuild(*level_, index_, kind_,
+                           SaveData::Instance ? SaveData::Instance->currentEnv : 0);
     return true;
 }
 
@@ -127,11 +108,11 @@ platform::Routine LevelGeneration::Build() {
     SceneObject* walls = engine().Find("PARKING WALLS");
     SceneObject* lanes = engine().Find("LEVEL PATH");
     co_await platform::WaitRealSeconds(0.1f);
-    for (size_t i = 0; i < level_->vehicleTemplateIndexArr.size(); ++i) {
-        SpawnVehicle(i, walls, lanes);
+    for (const VehicleSpawn& spawn : plan_.vehicles) {
+        SpawnVehicle(spawn, walls, lanes);
         co_await platform::WaitRealSeconds(0.01f);
     }
-    if (index_ == 0) {
+    if (plan_.tutorial) {
         SpawnTutorial();
     }
     co_await platform::WaitRealSeconds(0.1f);
@@ -154,9 +135,8 @@ void LevelGeneration::PlaceCamera() {
 }
 
 void LevelGeneration::SpawnEnvironment() {
-    const LevelData& a = *level_;
     SceneObject* patch =
-        engine().Instantiate(patchTemplatesArr[static_cast<size_t>(a.envPatchIndex)],
+        engine().Instantiate(patchTemplatesArr[static_cast<size_t>(plan_.environment.patchIndex)],
                              object().position(), object().rotation());
     if (!patch) {
         return;
@@ -165,38 +145,44 @@ void LevelGeneration::SpawnEnvironment() {
         state->envGO = patch;
     }
     envNo = SaveData::Instance ? SaveData::Instance->currentEnv : 0;
-    SceneObject* variant = nullptr;
-    if (envNo >= 0 && envNo <= 9 && static_cast<size_t>(envNo) < patch->childCount()) {
-        variant = patch->child(static_cast<size_t>(envNo));
-        variant->SetActive(true);
+    ShowVariants(*patch);
+}
+
+void LevelGeneration::ShowVariants(SceneObject& patch) {
+    const EnvironmentPlan& plan = plan_.environment;
+    std::vector<SceneObject*> destroyed;
+    for (size_t k = 0; k < plan.variants.size() && k < patch.childCount(); ++k) {
+        if (plan.variants[k] == VariantAction::Activate) {
+            patch.child(k)->SetActive(true);
+        } else if (plan.variants[k] == VariantAction::Destroy) {
+            destroyed.push_back(patch.child(k));
+        }
     }
-    SceneObject* own = a.envNum >= 0 && static_cast<size_t>(a.envNum) < patch->childCount()
-                           ? patch->child(static_cast<size_t>(a.envNum))
-                           : nullptr;
-    if (a.isCarOutLevel && variant && variant->childCount() > 1) {
-        variant->child(1)->SetActive(true);
-    } else if (a.isBossLevel && own && own->childCount() > 0) {
-        own->child(0)->SetActive(true);
+    if (const auto v = plan.decorationVariant; v && static_cast<size_t>(*v) < patch.childCount()) {
+        SceneObject* variant = patch.child(static_cast<size_t>(*v));
+        if (static_cast<size_t>(plan.decorationChild) < variant->childCount()) {
+            variant->child(static_cast<size_t>(plan.decorationChild))->SetActive(true);
+        }
+    }
+    for (SceneObject* variant : destroyed) {
+        engine().Destroy(variant);
     }
 }
 
-void LevelGeneration::SpawnVehicle(size_t i, SceneObject* walls, SceneObject* lanes) {
-    const LevelData& a = *level_;
-    const std::string& name =
-        vehicleTemplatesArr[static_cast<size_t>(a.vehicleTemplateIndexArr[i])];
-    const glm::vec3 euler = i < a.vehicleROTArr.size() ? a.vehicleROTArr[i] : glm::vec3(0.0f);
-    SceneObject* vehicle = engine().Instantiate(name, a.vehiclePOSArr[i], FromEuler(euler));
+void LevelGeneration::SpawnVehicle(const VehicleSpawn& spawn, SceneObject* walls,
+                                   SceneObject* lanes) {
+    const std::string& name = vehicleTemplatesArr[static_cast<size_t>(spawn.templateIndex)];
+    SceneObject* vehicle = engine().Instantiate(name, spawn.position, FromEuler(spawn.euler));
     if (!vehicle) {
         return;
     }
     if (auto* script = vehicle->GetBehaviour<MovementScript>()) {
         script->isWaiting = false;
-        const int direction = DirectionOf(euler);
-        if (direction >= 0) {
-            script->forwardAlongPositiveZ = direction == 0;
-            script->forwardAlongNegativeZ = direction == 1;
-            script->forwardAlongPositiveX = direction == 2;
-            script->forwardAlongNegativeX = direction == 3;
+        if (spawn.flag) {
+            script->forwardAlongPositiveZ = *spawn.flag == ForwardFlag::PositiveZ;
+            script->forwardAlongNegativeZ = *spawn.flag == ForwardFlag::NegativeZ;
+            script->forwardAlongPositiveX = *spawn.flag == ForwardFlag::PositiveX;
+            script->forwardAlongNegativeX = *spawn.flag == ForwardFlag::NegativeX;
         }
         for (size_t k = 0; k < 4; ++k) {
             script->parkingWalls[k] = walls && walls->childCount() > k ? walls->child(k) : nullptr;
@@ -222,39 +208,32 @@ void LevelGeneration::SpawnTutorial() {
 }
 
 void LevelGeneration::SpawnHurdles() {
-    const LevelData& a = *level_;
-    for (size_t j = 0; j < a.hurdleTemplateIndexArr.size(); ++j) {
-        const std::string& name =
-            hurdleTemplatesArr[static_cast<size_t>(a.hurdleTemplateIndexArr[j])];
-        SceneObject* hurdle =
-            engine().Instantiate(name, a.hurdlePOSArr[j], FromEuler(a.hurdleROTArr[j]));
+    for (const HurdleSpawn& spawn : plan_.hurdles) {
+        const std::string& name = hurdleTemplatesArr[static_cast<size_t>(spawn.templateIndex)];
+        SceneObject* hurdle = engine().Instantiate(name, spawn.position, FromEuler(spawn.euler));
         if (hurdle) {
-            hurdle->setLocalScale(a.hurdleSCLArr[j]);
+            hurdle->setLocalScale(spawn.scale);
             hurdle->SetParent(hurdlesContainerGO.get(), true);
         }
     }
 }
 
 void LevelGeneration::SpawnCharacters() {
-    const LevelData& a = *level_;
-    for (size_t j = 0; j < a.characterTemplateIndexArr.size(); ++j) {
-        const std::string& name =
-            characterTemplatesArr[static_cast<size_t>(a.characterTemplateIndexArr[j])];
+    for (const CharacterSpawn& spawn : plan_.characters) {
+        const std::string& name = characterTemplatesArr[static_cast<size_t>(spawn.templateIndex)];
         SceneObject* pedestrian =
-            engine().Instantiate(name, a.characterPOSArr[j], FromEuler(a.characterROTArr[j]));
+            engine().Instantiate(name, spawn.position, FromEuler(spawn.euler));
         if (!pedestrian) {
             continue;
         }
         PedestrianRoute* route =
             RouteOf(pedestrian->childCount() > 0 ? *pedestrian->child(0) : *pedestrian);
-        if (route && j < a.characterWPArr.size() && pedestrian->childCount() > 1) {
-            const WaypointInfo& info = a.characterWPArr[j];
+        if (route && pedestrian->childCount() > 1) {
             route->waypoints.clear();
-            for (int e = 0; e < info.waypointsCount; ++e) {
-                SceneObject* point =
-                    engine().CreateObject("WP" + std::to_string(e), pedestrian->child(1));
-                point->setPosition(info.waypointPOSArr[static_cast<size_t>(e)]);
-                point->setRotation(FromEuler(info.waypointROTArr[static_cast<size_t>(e)]));
+            for (const RoutePoint& at : spawn.route) {
+                SceneObject* point = engine().CreateObject(at.name, pedestrian->child(1));
+                point->setPosition(at.position);
+                point->setRotation(FromEuler(at.euler));
                 route->waypoints.emplace_back(point);
             }
         }
@@ -263,23 +242,23 @@ void LevelGeneration::SpawnCharacters() {
 }
 
 void LevelGeneration::HandOver() {
-    const LevelData& a = *level_;
+    const LevelHandOver& given = plan_.handOver;
     GameplayHandler* handler = handler_.get();
     if (LevelFunctionality* state = state_.get()) {
-        state->totalVehicles = static_cast<int>(a.VehicleCount());
-        state->totalMoves = a.totalMoves;
-        state->isBossLevel = a.isBossLevel;
+        state->totalVehicles = given.totalVehicles;
+        state->totalMoves = given.totalMoves;
+        state->isBossLevel = given.isBossLevel;
         state->vehiclesContainer = vehiclesContainerGO;
         state->hurldesParentObj = hurdlesContainerGO;
-        if (a.hasCharactersInIt) {
+        if (given.setsCharacters) {
             state->characters = charactersContainerGO;
         }
-        if (a.isBossLevel && handler) {
+        if (given.showsMovesText && handler) {
             if (platform::UiText* moves = handler->movesText.get()) {
                 if (SceneObject* parent = moves->object().parent()) {
                     parent->SetActive(true);
                 }
-                moves->text = std::to_string(a.totalMoves);
+                moves->text = std::to_string(given.totalMoves);
             }
         }
     }

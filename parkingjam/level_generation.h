@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "parkingjam/model/level_build_plan.h"
 #include "parkingjam/model/level_data.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
@@ -39,29 +40,40 @@ class LevelGeneration : public platform::Behaviour {
     [[nodiscard]] const LevelData* level() const noexcept { return level_ ? &*level_ : nullptr; }
     [[nodiscard]] int levelIndex() const noexcept { return index_; }
 
-    // The direction flag the generator sets for Euler angles, or none (-1): 0 +Z, 1 -Z, 2 +X,
-    // 3 -X.
-    [[nodiscard]] static int DirectionOf(const glm::vec3& eulerDegrees);
-
   protected:
+    explicit LevelGeneration(GeneratorKind kind) : kind_(kind) {}
     void OnEnable() override;
+
+  public:
+    LevelGeneration() = default;
 
   private:
     platform::Routine Build();
     bool ReadAsset();
     void PlaceCamera();
     void SpawnEnvironment();
-    void SpawnVehicle(size_t i, platform::SceneObject* walls, platform::SceneObject* lanes);
+    void ShowVariants(platform::SceneObject& patch);
+    void SpawnVehicle(const VehicleSpawn& spawn, platform::SceneObject* walls,
+                      platform::SceneObject* lanes);
     void SpawnTutorial();
     void SpawnHurdles();
     void SpawnCharacters();
     void HandOver();
     void Refuse(const std::string& message);
 
+    GeneratorKind kind_ = GeneratorKind::LevelGeneration;
     std::optional<LevelData> level_;
+    LevelBuildPlan plan_;
     int index_ = 0;
     platform::Ref<GameplayHandler> handler_;
     platform::Ref<LevelFunctionality> state_;
+};
+
+// The other generator: the environment variant follows the level asset's envNum and the
+// patch's other nine variants are destroyed.
+class GenerateLevel : public LevelGeneration {
+  public:
+    GenerateLevel() : LevelGeneration(GeneratorKind::GenerateLevel) {}
 };
 
 }  // namespace parkingjam

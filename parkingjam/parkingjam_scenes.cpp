@@ -17,7 +17,8 @@
 #include "platform/render/render_system.h"
 
 void RegisterParkingJamScenes(platform::Engine& engine) {
-    engine.scenes().Register("ParkingJam", 11, parkingjam::BuildParkingJamScene);
+    engine.scenes().Register("ParkingJam", 11,
+                             [](platform::Engine& e) { parkingjam::BuildParkingJamScene(e); });
 }
 
 namespace parkingjam {
@@ -97,12 +98,15 @@ platform::AudioSource* Sound(platform::Engine& engine, SceneObject* parent, cons
 }
 
 SceneObject* BuildLevelRoot(platform::Engine& engine,
-                            const std::vector<platform::Ref<SceneObject>>& placements) {
+                            const std::vector<platform::Ref<SceneObject>>& placements,
+                            GeneratorKind kind) {
     SceneObject* level = engine.CreateObject("Level");
     level->SetActive(false);
     level->AddBehaviour<LevelFunctionality>();
     SceneObject* generatorObject = engine.CreateObject("Generator", level);
-    auto* generator = generatorObject->AddBehaviour<LevelGeneration>();
+    LevelGeneration* generator = kind == GeneratorKind::GenerateLevel
+                                     ? generatorObject->AddBehaviour<GenerateLevel>()
+                                     : generatorObject->AddBehaviour<LevelGeneration>();
     generator->vehiclesContainerGO = engine.CreateObject("Vehicles", level);
     generator->hurdlesContainerGO = engine.CreateObject("Hurdles", level);
     generator->charactersContainerGO = engine.CreateObject("Characters", level);
@@ -119,7 +123,7 @@ SceneObject* BuildLevelRoot(platform::Engine& engine,
 
 }  // namespace
 
-void BuildParkingJamScene(platform::Engine& engine) {
+void BuildParkingJamScene(platform::Engine& engine, GeneratorKind kind) {
     NameLotLayers();
     RegisterLotTemplates(engine);
     RegisterPatchTemplates(engine);
@@ -132,7 +136,7 @@ void BuildParkingJamScene(platform::Engine& engine) {
         placements.emplace_back(BuildCameraPlacement(engine, p));
     }
     platform::Camera* camera = BuildCamera(engine, *placements[1]);
-    SceneObject* level = BuildLevelRoot(engine, placements);
+    SceneObject* level = BuildLevelRoot(engine, placements, kind);
 
     SceneObject* controller = engine.CreateObject("GameplayHandler");
     auto* handler = controller->AddBehaviour<GameplayHandler>();

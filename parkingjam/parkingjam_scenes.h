@@ -1,5 +1,6 @@
 #pragma once
 
+#include "parkingjam/model/level_build_plan.h"
 #include "platform/scene/engine.h"
 
 // Registers the Parking Jam gameplay scene "ParkingJam" (in place of the shell's placeholder).
@@ -9,6 +10,8 @@ namespace parkingjam {
 
 // Builds the "ParkingJam" scene: the level camera and its placements, the level root with the
 // generator and the level state, the gameplay controller with its sounds, and the interface.
-void BuildParkingJamScene(platform::Engine& engine);
+// The scene carries one generator of either kind; the game's is LevelGeneration.
+void BuildParkingJamScene(platform::Engine& engine,
+                          GeneratorKind kind = GeneratorKind::LevelGeneration);
 
 }  // namespace parkingjam

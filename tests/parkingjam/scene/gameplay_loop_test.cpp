@@ -117,6 +117,53 @@ TEST_F(GameplayLoopTest, OnlyTheFirstLevelHasTheSwipeTutorial) {
     EXPECT_EQ(Vehicles().at(0)->object().Find("HandPointer"), nullptr);
 }
 
+TEST_F(GameplayLoopTest, EachGeneratorShowsItsVariantAndTheBossDecoration) {
+    engine.scenes().Register("ParkingJamByAsset", -1, [](platform::Engine& e) {
+        BuildParkingJamScene(e, GeneratorKind::GenerateLevel);
+    });
+    struct Case {
+        GeneratorKind kind;
+        bool boss;
+        int shown;            // the active variant: the player's (3) or the asset's (7)
+        size_t variantsLeft;  // GenerateLevel destroys the nine others
+    };
+    const Case cases[] = {{GeneratorKind::LevelGeneration, false, 3, 10},
+                          {GeneratorKind::GenerateLevel, false, 7, 1},
+                          {GeneratorKind::LevelGeneration, true, 3, 10},
+                          {GeneratorKind::GenerateLevel, true, 7, 1}};
+    for (const Case& c : cases) {
+        LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}});
+        asset.envNum = 7;
+        asset.isBossLevel = c.boss;
+        asset.totalMoves = 5;
+        UseLevel(c.boss ? 10 : 4, asset);
+        SetProgress(c.boss ? 11 : 5);
+        SaveData::Instance->currentEnv = 3;
+        ASSERT_TRUE(engine.LoadSceneNow(c.kind == GeneratorKind::GenerateLevel ? "ParkingJamByAsset"
+                                                                               : "ParkingJam"));
+        ASSERT_TRUE(StepUntil([&] { return Ready(); }, 3.0));
+        engine.StepFrames(2);
+        platform::SceneObject* patch = level()->envGO.get();
+        ASSERT_NE(patch, nullptr);
+        std::vector<std::string> active;
+        size_t left = 0;
+        for (const auto& variant : patch->children()) {
+            if (variant->name().starts_with("Variant") && !variant->isDestroyed()) {
+                ++left;
+                if (variant->activeSelf()) {
+                    active.push_back(variant->name());
+                }
+            }
+        }
+        EXPECT_EQ(active, std::vector<std::string>{"Variant" + std::to_string(c.shown)});
+        EXPECT_EQ(left, c.variantsLeft);
+        // The boss decoration is child 0 of the asset's own variant, whichever variant shows.
+        platform::SceneObject* own = patch->Find("Variant7");
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->child(0)->activeSelf(), c.boss);
+    }
+}
+
 TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {
     // The car faces +Z; a car across its way and a cone behind it.
     LevelData asset = LevelOf({{kShortCar, 0.0f, -1.0f, 0.0f}, {kShortCar, 0.0f, 2.5f, 90.0f}});
