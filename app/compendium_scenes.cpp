@@ -1,5 +1,6 @@
 #include "app/compendium_scenes.h"
 
+#include "lotmanagement/lot_scene.h"
 #include "parkingjam/parkingjam_scenes.h"
 #include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/engine.h"
 #include "services/open_url.h"
 #include "shell/assembly/shell_scenes.h"
+#include "tilematch/register_scenes.h"
 #include "watersort/register_scenes.h"
 
 namespace compendium {
@@ -17,7 +19,9 @@ void RegisterAllScenes(platform::Engine& engine) {
     RegisterShellScenes(engine);
     RegisterParkingJamScenes(engine);
     RegisterParkingOrderScenes(engine);
+    tilematch::RegisterTileMatchScenes(engine);
     RegisterWaterSortScenes(engine);
+    RegisterLotManagementScenes(engine);
 }
 
 std::string FirstScene(const platform::AppOptions& options) {
