@@ -40,6 +40,16 @@ std::shared_ptr<const Mesh> MakeTile() {
     return mesh;
 }
 
+// The front (+z, side +1) or back (-z, side -1) face of the unit box, facing out.
+std::shared_ptr<const Mesh> MakePlate(float side) {
+    auto mesh = std::make_shared<Mesh>();
+    const float z = 0.5f * side;
+    mesh->positions = {{-0.5f, -0.5f, z}, {0.5f, -0.5f, z}, {0.5f, 0.5f, z}, {-0.5f, 0.5f, z}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->OrientOutward();
+    return mesh;
+}
+
 std::shared_ptr<const Mesh> MakeCabin() {
     auto mesh = std::make_shared<Mesh>();
     constexpr float kTop = 0.3f;  // half length of the top
@@ -101,6 +111,13 @@ platform::MeshRenderer* AddTile(platform::Engine& engine, platform::SceneObject*
                                 Color color, int order) {
     static const std::shared_ptr<const Mesh> tile = MakeTile();
     return AddPart(engine, parent, name, tile, size, centre, color, order);
+}
+
+platform::MeshRenderer* AddPlate(platform::Engine& engine, platform::SceneObject* parent,
+                                 const std::string& name, bool front, glm::vec3 size,
+                                 glm::vec3 centre, Color color, int order) {
+    static const std::shared_ptr<const Mesh> plates[2] = {MakePlate(-1.0f), MakePlate(1.0f)};
+    return AddPart(engine, parent, name, plates[front ? 1 : 0], size, centre, color, order);
 }
 
 std::shared_ptr<const Mesh> WheelMesh() {

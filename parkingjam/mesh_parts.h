@@ -35,6 +35,13 @@ platform::MeshRenderer* AddTile(platform::Engine& engine, platform::SceneObject*
                                 const std::string& name, glm::vec3 size, glm::vec3 centre,
                                 platform::Color color, int order = kStandingOrder);
 
+// A piece on the front (+z) or back (-z) face of its parent (lights): that face of a box of
+// that size alone.
+platform::MeshRenderer* AddPlate(platform::Engine& engine, platform::SceneObject* parent,
+                                 const std::string& name, bool front, glm::vec3 size,
+                                 glm::vec3 centre, platform::Color color,
+                                 int order = kStandingOrder);
+
 // A wheel: an eight-sided cylinder of unit diameter and width along x.
 [[nodiscard]] std::shared_ptr<const platform::Mesh> WheelMesh();
 // A cabin: a unit box whose top is 40% shorter along z than its base, for sloped windows.

@@ -44,10 +44,10 @@ void AddWheels(const Frame& f) {
 void AddLights(const Frame& f, float height) {
     const float front = f.length / 2.0f;
     for (float x : {f.width * 0.3f, -f.width * 0.3f}) {
-        AddBox(f.engine, f.look, "Headlight", {0.2f, 0.1f, 0.05f}, {x, height, front + 0.01f},
-               kHeadlight);
-        AddBox(f.engine, f.look, "TailLight", {0.18f, 0.09f, 0.05f}, {x, height, -front - 0.01f},
-               kTailLight);
+        AddPlate(f.engine, f.look, "Headlight", true, {0.2f, 0.1f, 0.05f},
+                 {x, height, front - 0.015f}, kHeadlight);
+        AddPlate(f.engine, f.look, "TailLight", false, {0.18f, 0.09f, 0.05f},
+                 {x, height, -front + 0.015f}, kTailLight);
     }
     AddBox(f.engine, f.look, "FrontBumper", {f.width * 0.96f, 0.1f, 0.08f}, {0, 0.24f, front},
            kBumper);
