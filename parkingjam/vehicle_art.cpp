@@ -65,13 +65,13 @@ void AddSirens(const Frame& f, float roof, float z) {
 // A saloon: low body, sloped glass cabin in the middle, a roof in the paint.
 void BuildCar(const Frame& f, Color paint, float cabinShare) {
     AddBox(f.engine, f.look, "Body", {f.width, 0.36f, f.length}, {0, 0.4f, 0}, paint);
-    AddBox(f.engine, f.look, "Hood", {f.width * 0.9f, 0.04f, f.length * 0.22f},
-           {0, 0.6f, f.length * 0.34f}, Lighter(paint, 0.18f));
+    AddTile(f.engine, f.look, "Hood", {f.width * 0.9f, 0.04f, f.length * 0.22f},
+            {0, 0.6f, f.length * 0.34f}, Lighter(paint, 0.18f));
     const float cabin = f.length * cabinShare;
     AddPart(f.engine, f.look, "Cabin", CabinMesh(), {f.width * 0.86f, 0.32f, cabin},
             {0, 0.74f, -f.length * 0.06f}, kGlass);
-    AddBox(f.engine, f.look, "Roof", {f.width * 0.8f, 0.05f, cabin * 0.56f},
-           {0, 0.92f, -f.length * 0.06f}, Lighter(paint, 0.12f));
+    AddTile(f.engine, f.look, "Roof", {f.width * 0.8f, 0.05f, cabin * 0.56f},
+            {0, 0.92f, -f.length * 0.06f}, Lighter(paint, 0.12f));
     AddLights(f, 0.45f);
 }
 
@@ -110,8 +110,8 @@ void BuildBus(const Frame& f, Color paint) {
            {0, 0.92f, -f.length * 0.04f}, kGlass);
     AddBox(f.engine, f.look, "Windscreen", {f.width * 0.88f, 0.36f, 0.04f},
            {0, 0.9f, f.length / 2 + 0.005f}, kGlass);
-    AddBox(f.engine, f.look, "RoofTop", {f.width * 0.84f, 0.05f, f.length * 0.9f}, {0, 1.22f, 0},
-           Lighter(paint, 0.3f));
+    AddTile(f.engine, f.look, "RoofTop", {f.width * 0.84f, 0.05f, f.length * 0.9f}, {0, 1.22f, 0},
+            Lighter(paint, 0.3f));
     AddLights(f, 0.42f);
 }
 
@@ -143,10 +143,10 @@ SceneObject* BuildVehicleLook(platform::Engine& engine, SceneObject* parent, Veh
             BuildVan(f, Color::Hex(0xF7F8FA));
             AddBox(engine, root, "RedBand", {width * 1.03f, 0.14f, length * 0.7f},
                    {0, 0.7f, -length * 0.1f}, Color::Hex(0xE53935));
-            AddBox(engine, root, "CrossBar", {width * 0.16f, 0.03f, 0.5f},
-                   {0, 1.14f, -length * 0.18f}, Color::Hex(0xE53935));
-            AddBox(engine, root, "CrossArm", {width * 0.5f, 0.03f, 0.16f},
-                   {0, 1.14f, -length * 0.18f}, Color::Hex(0xE53935));
+            AddTile(engine, root, "CrossBar", {width * 0.16f, 0.03f, 0.5f},
+                    {0, 1.14f, -length * 0.18f}, Color::Hex(0xE53935));
+            AddTile(engine, root, "CrossArm", {width * 0.5f, 0.03f, 0.16f},
+                    {0, 1.14f, -length * 0.18f}, Color::Hex(0xE53935));
             AddSirens(f, 1.18f, length * 0.1f);
             break;
         case VehicleLook::PoliceCar:
