@@ -104,10 +104,16 @@ TEST_P(SolutionReplayTest, TheProvenSwipesWinTheLevel) {
 }
 
 // The tutorial level, one with a pedestrian, two boss levels, one with a spinner, the largest
-// with pedestrians and swinging barriers, and two challenges.
+// with pedestrians and swinging barriers, and two challenges; under the sanitizers the first,
+// the pedestrian, a boss and a challenge.
+#ifdef PARKINGJAM_SAMPLED_REPLAY
+INSTANTIATE_TEST_SUITE_P(SampleLevels, SolutionReplayTest, ::testing::Values(0, 15, 21, 150),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+#else
 INSTANTIATE_TEST_SUITE_P(SampleLevels, SolutionReplayTest,
                          ::testing::Values(0, 15, 21, 44, 59, 65, 150, 159),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+#endif
 
 }  // namespace
 }  // namespace parkingjam::testing
