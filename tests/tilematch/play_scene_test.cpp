@@ -77,6 +77,7 @@ TEST(PlaySceneTest, TilesJoinTheirKindInTheBarAndTriplesVanish) {
     const std::vector<ItemTile*> tiles = driver.Touchable();
     ASSERT_GE(tiles.size(), 4u);
     SetKinds(tiles, {A, B, A, A});
+    const int firstPosition = tiles[0]->indexShowTile;  // the tile itself is freed once matched
     const int piggy = Config::GetPiggyBank();
     for (int i = 0; i < 3; ++i) {
         driver.TapItemTile(*tiles[static_cast<std::size_t>(i)]);
@@ -92,9 +93,8 @@ TEST(PlaySceneTest, TilesJoinTheirKindInTheBarAndTriplesVanish) {
     EXPECT_EQ(Config::GetPiggyBank(), piggy + 5);
     EXPECT_EQ(driver.Board()->listCheckUndo_ItemTileSlots.size(), 1u);
     driver.Seconds(1.5);
-    EXPECT_EQ(
-        driver.Board()->listItemTiles[static_cast<std::size_t>(tiles[0]->indexShowTile)].get(),
-        nullptr);
+    EXPECT_EQ(driver.Board()->listItemTiles[static_cast<std::size_t>(firstPosition)].get(),
+              nullptr);
 }
 
 TEST(PlaySceneTest, AFullBarLosesOnceThenTheRevivedBoardPlaysOn) {
