@@ -2,11 +2,13 @@
 //
 //   parkingjam_levels generate <data folder>         write ParkingJam/LevelData<i>.json and
 //                                                    ParkingJam/solutions.json, then check them
-//   parkingjam_levels check <data folder> [--quick]  check them; exit status 1 on any problem
-//                                                    (--quick replays the solutions only)
+//   parkingjam_levels check <data folder> [--quick | --sample N]
+//                                 check them; exit status 1 on any problem (--quick replays the
+//                                 solutions only, --sample N searches every Nth level only)
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -24,7 +26,8 @@ using namespace parkingjam;
 using namespace parkingjam::levels;
 
 int Usage() {
-    std::cerr << "usage: parkingjam_levels generate|check <data folder> [--quick] [--quiet]\n";
+    std::cerr << "usage: parkingjam_levels generate|check <data folder> [--quick | --sample N] "
+                 "[--quiet]\n";
     return 2;
 }
 
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
         const std::string_view flag = argv[a];
         if (flag == "--quick") {
             options.quick = true;
+        } else if (flag == "--sample" && a + 1 < argc) {
+            options.sampleEvery = std::atoi(argv[++a]);
         } else if (flag == "--quiet") {
             options.quiet = true;
         } else {
