@@ -1,5 +1,6 @@
 #include "app/compendium_scenes.h"
 
+#include "lotmanagement/lot_scene.h"
 #include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/app/system_browser.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "services/open_url.h"
 #include "shell/assembly/shell_scenes.h"
+#include "tilematch/register_scenes.h"
 #include "watersort/register_scenes.h"
 
 namespace compendium {
@@ -15,7 +17,9 @@ void RegisterAllScenes(platform::Engine& engine) {
     // The shell first: its placeholders give way to each game's own scenes.
     RegisterShellScenes(engine);
     RegisterParkingOrderScenes(engine);
+    tilematch::RegisterTileMatchScenes(engine);
     RegisterWaterSortScenes(engine);
+    RegisterLotManagementScenes(engine);
 }
 
 std::string FirstScene(const platform::AppOptions& options) {

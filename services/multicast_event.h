@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -33,7 +34,10 @@ class MulticastEvent {
             }
         }
     }
+    // Drops every listener (before a scene change, so that none of a closed scene remains).
+    void Clear() noexcept { listeners_.clear(); }
     [[nodiscard]] bool empty() const noexcept { return listeners_.empty(); }
+    [[nodiscard]] std::size_t size() const noexcept { return listeners_.size(); }
 
   private:
     struct Entry {

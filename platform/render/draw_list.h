@@ -63,6 +63,9 @@ struct DrawCommand {
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     int imageId = -1;  // Image: an image registered with the renderer (render-once pictures)
     std::optional<ScreenRect> clip;
+    // Drawn once and then moved or changed (a particle): not worth keeping its triangles for
+    // the next frame.
+    bool transient = false;
     // Exact: a display redraws when anything at all differs.
     bool operator==(const DrawCommand&) const = default;
 };

@@ -92,9 +92,10 @@ void ParticleEffect::Record(const CameraView& view, DrawList& out) const {
             continue;
         }
         if (particleShape == ParticleShape::Square) {
-            out.FillRect({s.x - pixels * 0.5f, s.y - pixels * 0.5f, pixels, pixels}, c);
+            out.FillRect({s.x - pixels * 0.5f, s.y - pixels * 0.5f, pixels, pixels}, c).transient =
+                true;
         } else {
-            out.FillEllipse({s.x, s.y}, {pixels, pixels}, c);
+            out.FillEllipse({s.x, s.y}, {pixels, pixels}, c).transient = true;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/render/pixel_queue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -17,48 +18,84 @@ void PixelQueue::QueueOpen(const SDL_Rect& clip) {
     }
 }
 
+void PixelQueue::QueueOpenShapes(const SDL_Rect& clip) {
+    if (openShapesEmpty()) {
+        return;
+    }
+    Work w{clip, kShapes, nullptr, 0, 0, {}};
+    w.shapesBegin = openShapes_;
+    w.shapesEnd = shapes_.size();
+    work_.push_back(w);
+    openShapes_ = shapes_.size();
+}
+
 void PixelQueue::QueueBlit(const SDL_Rect& clip, const SDL_Surface& source, int x, int y,
                            SDL_Color tint) {
     work_.push_back({clip, kBlit, &source, x, y, tint});
 }
 
-void PixelQueue::Run(SDL_Surface& surface, TriangleFiller fill, BandWorkers* bands) {
+size_t PixelQueue::Run(SDL_Surface& surface, TriangleFiller fill, BandWorkers* bands,
+                       const Before& before) {
     if (work_.empty()) {
-        return;
+        return 0;
     }
     if (!bands || bands->bands() == 1) {
+        if (before) {
+            before(0, 1);
+        }
         for (const Work& w : work_) {
             if (w.batch == kBlit) {
                 BlitTinted(surface, w.clip, *w.source, w.x, w.y, w.tint);
+            } else if (w.batch == kShapes) {
+                for (size_t k = w.shapesBegin; k < w.shapesEnd; ++k) {
+                    fill(surface, w.clip, shapes_[k]->triangles);
+                }
             } else {
                 fill(surface, w.clip, batches_[w.batch]);
             }
         }
     } else {
-        RunInBands(surface, *bands);
+        RunInBands(surface, *bands, before);
     }
+    const size_t triangles = ShapeTriangles();
     Clear();
+    return triangles;
 }
 
-void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands) {
+size_t PixelQueue::ShapeTriangles() const {
+    size_t triangles = 0;
+    for (const TriangleShape* shape : shapes_) {
+        triangles += shape->triangles.triangleCount();
+    }
+    return triangles;
+}
+
+void PixelQueue::RunInBands(SDL_Surface& surface, BandWorkers& bands, const Before& before) {
     const int count = bands.bands();
+    const int strips = count * kStripsPerBand;
     if (run_ == edges_.size()) {
         edges_.emplace_back();
     }
     std::vector<int>& edges = edges_[run_++];
-    if (edges.size() != static_cast<size_t>(count + 1) || edges.back() != surface.h) {
-        edges.resize(static_cast<size_t>(count + 1));
-        for (int band = 0; band <= count; ++band) {
-            edges[static_cast<size_t>(band)] = surface.h * band / count;
+    if (edges.size() != static_cast<size_t>(strips + 1) || edges.back() != surface.h) {
+        edges.resize(static_cast<size_t>(strips + 1));
+        for (int strip = 0; strip <= strips; ++strip) {
+            edges[static_cast<size_t>(strip)] = surface.h * strip / strips;
         }
     }
-    double seconds[BandWorkers::kMaxBands] = {};
+    double seconds[BandWorkers::kMaxBands * kStripsPerBand] = {};
+    std::atomic<int> next{0};
     bands.Run([&](int band) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto at = static_cast<size_t>(band);
-        RunRows(surface, edges[at], edges[at + 1]);
-        seconds[at] =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (before) {
+            before(band, count);
+        }
+        for (int strip = next.fetch_add(1); strip < strips; strip = next.fetch_add(1)) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto at = static_cast<size_t>(strip);
+            RunRows(surface, edges[at], edges[at + 1]);
+            seconds[at] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
     });
     BalanceBandEdges(edges, seconds);
 }
@@ -100,6 +137,12 @@ void BalanceBandEdges(std::vector<int>& edges, const double* seconds) {
 
 void PixelQueue::RunRows(SDL_Surface& surface, int rowBegin, int rowEnd) const {
     for (const Work& w : work_) {
+        if (w.batch == kShapes) {
+            for (size_t k = w.shapesBegin; k < w.shapesEnd; ++k) {
+                FillShapeRows(surface, w.clip, *shapes_[k], rowBegin, rowEnd);
+            }
+            continue;
+        }
         if (w.batch != kBlit) {
             FillTriangleRows(surface, w.clip, batches_[w.batch], rowBegin, rowEnd);
             continue;
@@ -120,6 +163,8 @@ void PixelQueue::Clear() {
     }
     openBatch_ = 0;
     work_.clear();
+    shapes_.clear();
+    openShapes_ = 0;
 }
 
 }  // namespace platform

@@ -34,6 +34,7 @@ Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFil
 Rasterizer::Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, BandWorkers* bands)
     : Rasterizer(renderer, surface, FillTriangles) {
     bands_ = bands;
+    shapesInPlace_ = surface_ != nullptr;
 }
 
 void Rasterizer::Clear(const Color& color) {
@@ -80,6 +81,9 @@ std::optional<size_t> Rasterizer::LastCoveringCommand(const DrawList& list) cons
 }
 
 void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
+    if (shapesInPlace_ && bands_) {
+        bands_->WakeForJob();  // they wake while the list is gone through
+    }
     text_.BeginFrame();
     pixels_.BeginFrame();
     tessellation_.BeginFrame();
@@ -87,7 +91,10 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
     ApplyClip(std::nullopt);
     const auto& commands = list.commands();
     const size_t first = LastCoveringCommand(list).value_or(0);
-    tessellation_.Prepare(commands, first, bands_);
+    tessellation_.Prepare(commands, first);
+    if (!shapesInPlace_) {
+        tessellation_.Tessellate(0, 1);
+    }
     for (size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         ApplyClip(c.clip);
@@ -104,7 +111,7 @@ void Rasterizer::Draw(const DrawList& list, ImageStore* images) {
                 DrawImage(c, images);
                 break;
             default:
-                tessellation_.AddPrepared(i, c, pixels_.open());
+                AddShape(i, c);
                 break;
         }
     }
@@ -129,7 +136,19 @@ void Rasterizer::ApplyClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_, clipped_ ? &clipRect_ : nullptr);
 }
 
+void Rasterizer::AddShape(size_t index, const DrawCommand& c) {
+    if (!shapesInPlace_) {
+        tessellation_.AddPrepared(index, c, pixels_.open());
+    } else if (const TriangleShape* shape = tessellation_.ShapeOf(index)) {
+        pixels_.AddShape(*shape);
+    }
+}
+
 void Rasterizer::Flush() {
+    if (shapesInPlace_) {
+        pixels_.QueueOpenShapes(PixelClip());
+        return;
+    }
     TriangleBatch& batch = pixels_.open();
     if (batch.empty()) {
         return;
@@ -155,7 +174,10 @@ void Rasterizer::RunPixelWork() {
         return;
     }
     SyncSdl();
-    pixels_.Run(*surface_, fill_, bands_);
+    const size_t triangles = pixels_.Run(*surface_, fill_, bands_, [this](int band, int bands) {
+        tessellation_.Tessellate(band, bands);
+    });
+    stats_.triangles += static_cast<int64_t>(triangles);
 }
 
 void Rasterizer::SyncSdl() {

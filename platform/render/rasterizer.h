@@ -37,6 +37,8 @@ class Rasterizer {
     Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, TriangleFiller fill = FillTriangles);
     // Our own filler on the direct pixel path, each band of the surface filled by one of
     // bands' threads (null: all on the calling thread). bands must outlive the rasteriser.
+    // Shapes are filled from where they were tessellated, new ones tessellated on the bands'
+    // threads just before they fill.
     Rasterizer(SDL_Renderer* renderer, SDL_Surface* surface, BandWorkers* bands);
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
@@ -55,6 +57,7 @@ class Rasterizer {
 
   private:
     void Flush();
+    void AddShape(size_t index, const DrawCommand& c);
     // Carries out the queued pixel work, after the SDL drawing before it.
     void RunPixelWork();
     [[nodiscard]] SDL_Rect PixelClip() const;
@@ -70,6 +73,7 @@ class Rasterizer {
     SDL_Surface* surface_;
     TriangleFiller fill_;
     BandWorkers* bands_ = nullptr;
+    bool shapesInPlace_ = false;  // the queue refers to the cache's shapes instead of copies
     TessellationCache tessellation_;
     PixelQueue pixels_;  // the open batch collects shapes on every path
     TextCache text_;

@@ -441,6 +441,17 @@ void FillTriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const Triangle
     }
 }
 
+void FillShapeRows(SDL_Surface& surface, const SDL_Rect& clip, const TriangleShape& shape,
+                   int rowBegin, int rowEnd) {
+    // Every triangle and quad writes rows from the first pixel at or after its top vertex to
+    // the one before the first at or after its bottom vertex.
+    if (shape.bounded && (FirstPixelAtOrAfter(shape.bottom) <= rowBegin ||
+                          FirstPixelAtOrAfter(shape.top) >= rowEnd)) {
+        return;
+    }
+    FillTriangleRows(surface, clip, shape.triangles, rowBegin, rowEnd);
+}
+
 void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch) {
     FillTriangleRows(surface, clip, batch, clip.y, clip.y + clip.h);
 }

@@ -21,6 +21,12 @@ void FillTriangles(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBat
 void FillTriangleRows(SDL_Surface& surface, const SDL_Rect& clip, const TriangleBatch& batch,
                       int rowBegin, int rowEnd);
 
+// FillTriangleRows for one shape, passed over at once when its rows lie outside
+// [rowBegin, rowEnd). Shapes filled one after another give the pixels of one batch holding
+// them all in the same order.
+void FillShapeRows(SDL_Surface& surface, const SDL_Rect& clip, const TriangleShape& shape,
+                   int rowBegin, int rowEnd);
+
 // A function with FillTriangles' contract, so another filler can stand in for comparisons.
 using TriangleFiller = void (*)(SDL_Surface& surface, const SDL_Rect& clip,
                                 const TriangleBatch& batch);

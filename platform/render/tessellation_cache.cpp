@@ -1,5 +1,6 @@
 #include "platform/render/tessellation_cache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -66,6 +67,7 @@ uint64_t ShapeHash(const DrawCommand& c) {
 
 void TessellationCache::BeginFrame() {
     ++frame_;
+    scratchUsed_ = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame >= frame_ - 1) {
             ++it;
@@ -88,97 +90,130 @@ TessellationCache::Entry& TessellationCache::EntryFor(uint64_t hash) {
     spare_.pop_back();
     node.key() = hash;
     node.mapped().frame = 0;
-    node.mapped().fresh = false;
     return entries_.insert(std::move(node)).position->second;
 }
 
 void TessellationCache::Add(const DrawCommand& c, TriangleBatch& batch) {
-    if (c.kind == DrawKind::Triangles || c.kind == DrawKind::Text || c.kind == DrawKind::Image) {
-        tessellator_.Add(c, batch);  // already triangles, or none
+    if (c.kind == DrawKind::Triangles || c.kind == DrawKind::Text || c.kind == DrawKind::Image ||
+        c.transient) {
+        tessellator_.Add(c, batch);  // already triangles, none, or gone by the next frame
         return;
     }
     Entry& entry = EntryFor(ShapeHash(c));
     if (entry.frame > 0 && entry.command == c) {
         entry.frame = frame_;
         ++hits_;
-        Append(entry, batch);
+        Append(entry.shape.triangles, batch);
         return;
     }
     // A new command, or another one with the same hash: this one takes the place.
     entry.command = c;
     entry.frame = frame_;
-    Tessellate(entry, tessellator_, scratch_);
-    Append(entry, batch);
+    Tessellate(c, entry.shape, tessellator_);
+    Append(entry.shape.triangles, batch);
 }
 
-void TessellationCache::Tessellate(Entry& entry, Tessellator& tessellator, TriangleBatch& scratch) {
-    scratch.Clear();
-    tessellator.Add(entry.command, scratch);
-    entry.vertices.assign(scratch.vertices.begin(), scratch.vertices.end());
-    entry.indices.assign(scratch.indices.begin(), scratch.indices.end());
+void TessellationCache::Tessellate(const DrawCommand& c, TriangleShape& shape,
+                                   Tessellator& tessellator) {
+    shape.triangles.Clear();
+    tessellator.Add(c, shape.triangles);
+    shape.Bound();
 }
 
-void TessellationCache::Prepare(const std::vector<DrawCommand>& commands, size_t first,
-                                BandWorkers* bands) {
-    prepared_.assign(commands.size() - std::min(first, commands.size()), nullptr);
-    preparedFirst_ = first;
-    fresh_.clear();
-    for (size_t i = first; i < commands.size(); ++i) {
-        const DrawCommand& c = commands[i];
-        if (c.kind == DrawKind::Triangles || c.kind == DrawKind::Text ||
-            c.kind == DrawKind::Image) {
-            continue;
-        }
+TriangleShape& TessellationCache::NextScratch() {
+    if (scratchUsed_ == scratchShapes_.size()) {
+        scratchShapes_.emplace_back();
+    }
+    return scratchShapes_[scratchUsed_++];
+}
+
+TriangleShape* TessellationCache::Resolve(const DrawCommand& c) {
+    if (c.kind == DrawKind::Text || c.kind == DrawKind::Image) {
+        return nullptr;
+    }
+    TriangleShape* shape = nullptr;
+    if (c.kind == DrawKind::Triangles || c.transient) {
+        shape = &NextScratch();
+    } else {
         Entry& entry = EntryFor(ShapeHash(c));
         if (entry.frame > 0 && entry.command == c) {
             ++hits_;  // from a frame before, or a copy earlier in this one
+            entry.frame = frame_;
+            return &entry.shape;
+        }
+        if (entry.frame == frame_) {
+            shape = &NextScratch();  // another command of this frame holds the hash
         } else {
-            // Two new commands of one hash: the later one wins, the other is redone in Add.
             entry.command = c;
-            if (!entry.fresh) {
-                entry.fresh = true;
-                fresh_.push_back(&entry);
-            }
+            entry.frame = frame_;
+            shape = &entry.shape;
         }
-        entry.frame = frame_;
-        prepared_[i - first] = &entry;
     }
-    const int count = bands ? bands->bands() : 1;
-    bandTessellators_.resize(static_cast<size_t>(count));
-    bandScratch_.resize(static_cast<size_t>(count));
-    auto work = [&](int band) {
-        for (size_t k = static_cast<size_t>(band); k < fresh_.size();
-             k += static_cast<size_t>(count)) {
-            Tessellate(*fresh_[k], bandTessellators_[static_cast<size_t>(band)],
-                       bandScratch_[static_cast<size_t>(band)]);
-            fresh_[k]->fresh = false;
+    jobs_.push_back({&c, shape});
+    return shape;
+}
+
+void TessellationCache::Prepare(const std::vector<DrawCommand>& commands, size_t first) {
+    first = std::min(first, commands.size());
+    prepared_.resize(commands.size() - first);
+    preparedFirst_ = first;
+    jobs_.clear();
+    for (size_t i = first; i < commands.size(); ++i) {
+        prepared_[i - first] = Resolve(commands[i]);
+    }
+    nextJob_.store(0, std::memory_order_relaxed);
+    jobsDone_.store(0, std::memory_order_relaxed);
+}
+
+void TessellationCache::Tessellate(int band, int bands) {
+    // Jobs are taken a few at a time as bands come free, so a band that starts late (its
+    // thread woken late) leaves its share to the others.
+    constexpr size_t kTake = 4;
+    Tessellator& tessellator =
+        bands > 1 ? bandTessellators_[static_cast<size_t>(band)] : tessellator_;
+    const size_t count = jobs_.size();
+    for (;;) {
+        const size_t begin = nextJob_.fetch_add(kTake, std::memory_order_relaxed);
+        if (begin >= count) {
+            break;
         }
-    };
-    if (bands && fresh_.size() > 1) {
-        bands->Run(work);
-    } else {
-        work(0);
+        const size_t end = std::min(begin + kTake, count);
+        for (size_t k = begin; k < end; ++k) {
+            Tessellate(*jobs_[k].command, *jobs_[k].shape, tessellator);
+        }
+        jobsDone_.fetch_add(end - begin, std::memory_order_release);
     }
+    SpinWait wait;
+    while (jobsDone_.load(std::memory_order_acquire) < count) {
+        wait.Once();
+    }
+}
+
+const TriangleShape* TessellationCache::ShapeOf(size_t index) const {
+    if (index < preparedFirst_ || index - preparedFirst_ >= prepared_.size()) {
+        return nullptr;
+    }
+    return prepared_[index - preparedFirst_];
 }
 
 void TessellationCache::AddPrepared(size_t index, const DrawCommand& c, TriangleBatch& batch) {
-    Entry* entry = index >= preparedFirst_ && index - preparedFirst_ < prepared_.size()
-                       ? prepared_[index - preparedFirst_]
-                       : nullptr;
-    if (entry && entry->command == c) {
-        Append(*entry, batch);
+    if (index < preparedFirst_ || index - preparedFirst_ >= prepared_.size()) {
+        Add(c, batch);
         return;
     }
-    Add(c, batch);
+    if (const TriangleShape* shape = prepared_[index - preparedFirst_]) {
+        Append(shape->triangles, batch);
+    }
 }
 
-void TessellationCache::Append(const Entry& entry, TriangleBatch& batch) {
+void TessellationCache::Append(const TriangleBatch& triangles, TriangleBatch& batch) {
     const int base = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), entry.vertices.begin(), entry.vertices.end());
+    batch.vertices.insert(batch.vertices.end(), triangles.vertices.begin(),
+                          triangles.vertices.end());
     const size_t first = batch.indices.size();
-    batch.indices.resize(first + entry.indices.size());
-    for (size_t i = 0; i < entry.indices.size(); ++i) {
-        batch.indices[first + i] = entry.indices[i] + base;
+    batch.indices.resize(first + triangles.indices.size());
+    for (size_t i = 0; i < triangles.indices.size(); ++i) {
+        batch.indices[first + i] = triangles.indices[i] + base;
     }
 }
 

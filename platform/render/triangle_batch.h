@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <SDL.h>
@@ -36,6 +38,29 @@ struct TriangleBatch {
     void Clear() noexcept {
         vertices.clear();
         indices.clear();
+    }
+};
+
+// The triangles of one shape, kept where they were made (a cache entry, a frame's scratch) and
+// filled from there, with the extent of its vertices' rows.
+struct TriangleShape {
+    TriangleBatch triangles;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    bool bounded = false;  // top and bottom hold; false where a vertex lies beyond exact rows
+
+    // Sets top and bottom from the vertices.
+    void Bound() noexcept {
+        constexpr float kExact = 16777216.0f;  // 2^24: rows convert to int exactly within
+        top = kExact;
+        bottom = -kExact;
+        bounded = true;
+        for (const SDL_Vertex& v : triangles.vertices) {
+            const float y = v.position.y;
+            bounded = bounded && y > -kExact && y < kExact;  // false for NaN too
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
     }
 };
 

@@ -100,7 +100,7 @@ TEST_F(ProgramTour, ASecondStartSkipsTheConsentQuestion) {
     EXPECT_EQ(answers[1]["scene"], "SplashScreen");
 }
 
-TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingScreenBeforeTileMatch) {
+TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingChainIntoTileMatch) {
     const auto answers = Run({
         R"({"step": 7.5})",
         R"({"tap_object": "Canvas/Modes/WaterSortCard"})",
@@ -121,7 +121,7 @@ TEST_F(ProgramTour, TheHubOpensWaterSortAndTheLoadingScreenBeforeTileMatch) {
     });
     ASSERT_EQ(tile.size(), 6u);
     EXPECT_EQ(tile[3]["scene"], "Loading");
-    EXPECT_EQ(tile[5]["scene"], "LoadScene");
+    EXPECT_EQ(tile[5]["scene"], "Play") << "a new player goes through LoadScene to level 1";
 }
 
 TEST_F(ProgramTour, BadOptionsAndScriptsAreReported) {

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "lotmanagement/destination_handler.h"
+#include "lotmanagement/game_controller.h"
+#include "lotmanagement/start_point.h"
 #include "parkingorder/board/solver.h"
 #include "parkingorder/game_manager_parking_order.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "tilematch/board/board_play.h"
+#include "tilematch/board/play_strategy.h"
+#include "tilematch/game_level_manager.h"
+#include "tilematch/item_tile.h"
 #include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
@@ -160,6 +167,92 @@ void PlayParkingOrder(TimedProgram& program) {
     Step(program, 1.5);
 }
 
+void TapWorld(TimedProgram& program, const glm::vec3& world) {
+    const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(world);
+    Checked(program, {{"tap", {screen.x, screen.y}}});
+}
+
+// Lot Management has no hub card: the Parking Jam menu opens it, by name as here.
+void PlayLotManagement(TimedProgram& program) {
+    program.BeginStage("hub -> Lot Management lot");
+    program.engine().LoadScene("LotManagementAStar");
+    Step(program, 2.5);
+    ExpectScene(program, "LotManagementAStar");
+    auto* controller = lotmanagement::GameController::Instance();
+    const lotmanagement::SceneLevelInfo* level = controller ? controller->current() : nullptr;
+    if (!level || level->standObjs.empty() || level->parkObjs.empty() ||
+        !level->standObjs[0]->CurrentCar) {
+        throw std::runtime_error("no Lot Management car waiting on the first stand");
+    }
+    program.BeginStage("Lot Management car sent, parked and paid");
+    TapWorld(program, level->standObjs[0]->object().position());
+    TapWorld(program, level->parkObjs[0]->object().position());
+    Step(program, 7.0);
+    program.BeginStage("Lot Management lot -> hub");
+    TapNamed(program, "HomeButton");
+    Step(program, 1.5);
+    ExpectScene(program, "MainMenu");
+}
+
+// Taps the tile of a board position where it lies on screen.
+void TapTile(TimedProgram& program, int position) {
+    const tilematch::ItemTile* tile =
+        tilematch::GameLevelManager::instance->listItemTiles[static_cast<std::size_t>(position)]
+            .get();
+    if (!tile || !platform::Camera::main()) {
+        throw std::runtime_error("Tile Match position " + std::to_string(position) + " is gone");
+    }
+    const glm::vec3 screen =
+        platform::Camera::main()->WorldToScreenPoint(tile->object().position());
+    Checked(program, {{"tap", {screen.x, screen.y}}});
+    Step(program, 0.5);
+}
+
+// Level 1: the tutorial's three tiles, then `taps` more chosen by the level tool's strategy.
+void TapTiles(TimedProgram& program, int taps) {
+    const tilematch::GameLevelManager* board = tilematch::GameLevelManager::instance;
+    if (!board) {
+        throw std::runtime_error("no Tile Match board on screen");
+    }
+    std::vector<int> kinds;
+    std::vector<int> floors;
+    for (const tilematch::ItemTileData& data : board->listItemTileDatas) {
+        kinds.push_back(data.itemType);
+        floors.push_back(data.floorIndex);
+    }
+    tilematch::BoardPlay model(
+        kinds, floors, tilematch::CoveringTiles(board->levelTemplate, board->listItemTileDatas));
+    for (const tilematch::ItemTile* tile : board->listItemTile_Tutorials) {
+        const int position = tile->indexShowTile;
+        TapTile(program, position);
+        model.Tap(position);
+    }
+    tilematch::PlayStrategy strategy;
+    for (int i = 0; i < taps && model.outcome() == tilematch::BoardPlay::Outcome::Playing; ++i) {
+        const int position = strategy.ChooseTap(model);
+        TapTile(program, position);
+        model.Tap(position);
+    }
+}
+
+void PlayTileMatch(TimedProgram& program) {
+    // A new player goes from the loading scene straight to level 1.
+    program.BeginStage("hub -> Tile Match level 1, tiles flying in");
+    TapNamed(program, "TileMatchCard");
+    Step(program, 4.0);
+    ExpectScene(program, "Play");
+    program.BeginStage("Tile Match taps and triples");
+    TapTiles(program, 9);
+    program.BeginStage("Tile Match pause -> menu -> hub");
+    TapNamed(program, "BtnPause");
+    Step(program, 1.0);
+    TapNamed(program, "BtnHome");
+    Step(program, 2.0);
+    ExpectScene(program, "Menu");
+    TapNamed(program, "BtnHome");
+    Step(program, 1.5);
+}
+
 }  // namespace
 
 void PlayTour(TimedProgram& program, bool pacedSplash) {
@@ -172,6 +265,9 @@ void PlayTour(TimedProgram& program, bool pacedSplash) {
     Step(program, 1.0);
     PlayWaterSort(program);
     PlayParkingOrder(program);
+    ExpectScene(program, "MainMenu");
+    PlayLotManagement(program);
+    PlayTileMatch(program);
     ExpectScene(program, "MainMenu");
 }
 

@@ -16,9 +16,9 @@ constexpr std::array<std::string_view, 9> kGameFolders = {
 
 // The engine's layers from the bottom up, as platform/CMakeLists.txt adds them; a layer includes
 // only layers before it.
-constexpr std::array<std::string_view, 13> kPlatformLayers = {
-    "core",  "scene",     "tween",   "physics", "input",   "render", "ui",
-    "audio", "animation", "haptics", "ads",     "consent", "app"};
+constexpr std::array<std::string_view, 14> kPlatformLayers = {
+    "core", "scene", "navigation", "tween",   "physics", "input",   "render",
+    "ui",   "audio", "animation",  "haptics", "ads",     "consent", "app"};
 
 // Folders whose subfolders are libraries of their own, each a node of the graph.
 constexpr std::array<std::string_view, 2> kFoldersOfLibraries = {"platform", "shell"};

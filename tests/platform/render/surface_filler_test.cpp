@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -262,23 +263,38 @@ TEST_F(FillerOnTypicalScreenTest, GivesTheReferencePixels) {
     EXPECT_EQ(FirstDifference(*filled, *expected), "");
 }
 
-// The same screen filled by 1 to 4 bands at once, texts included, gives the pixels of one
-// pass on one thread.
+// The same screen filled by 1 to 4 bands at once from the shapes where they were tessellated,
+// texts included, gives frame after frame (shapes kept, particles new) the pixels of one pass
+// over batches of copied triangles.
 TEST_F(FillerOnTypicalScreenTest, ByBandsGivesTheOnePassPixels) {
     BuildTypicalScreen(*engine_);
-    Step(5);
-    auto draw = [&](BandWorkers* bands) {
+    struct Target {
         SurfacePtr pixels = MakeSurface(540, 960);
-        RendererPtr renderer(SDL_CreateSoftwareRenderer(pixels.get()));
-        Rasterizer rasterizer(renderer.get(), pixels.get(), bands);
-        rasterizer.Clear(Color::Black());
-        rasterizer.Draw(render_->frame(), &render_->images());
-        return pixels;
+        RendererPtr renderer{SDL_CreateSoftwareRenderer(pixels.get())};
+        std::unique_ptr<BandWorkers> bands;
+        std::unique_ptr<Rasterizer> rasterizer;
     };
-    const SurfacePtr expected = draw(nullptr);
-    for (int count = 1; count <= 4; ++count) {
-        BandWorkers bands(count);
-        EXPECT_EQ(FirstDifference(*draw(&bands), *expected), "") << count << " bands";
+    std::vector<Target> targets(6);
+    targets[0].rasterizer = std::make_unique<Rasterizer>(targets[0].renderer.get(),
+                                                         targets[0].pixels.get(), FillTriangles);
+    for (int count = 0; count <= 4; ++count) {  // 0: no band workers at all
+        Target& t = targets[static_cast<size_t>(count + 1)];
+        t.bands = count > 0 ? std::make_unique<BandWorkers>(count) : nullptr;
+        t.rasterizer =
+            std::make_unique<Rasterizer>(t.renderer.get(), t.pixels.get(), t.bands.get());
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        Step(frame == 0 ? 5 : 1);
+        for (Target& t : targets) {
+            t.rasterizer->Clear(Color::Black());
+            t.rasterizer->Draw(render_->frame(), &render_->images());
+        }
+        for (size_t k = 1; k < targets.size(); ++k) {
+            ASSERT_EQ(FirstDifference(*targets[k].pixels, *targets[0].pixels), "")
+                << "frame " << frame << ", " << k - 1 << " bands";
+            EXPECT_EQ(targets[k].rasterizer->stats().triangles,
+                      targets[0].rasterizer->stats().triangles);
+        }
     }
 }
 

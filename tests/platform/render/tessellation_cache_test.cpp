@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "tests/platform/render/render_fixture.h"
@@ -19,12 +20,13 @@ bool SameTriangles(const TriangleBatch& a, const TriangleBatch& b) {
 class TessellationCacheTest : public RenderFixture {};
 
 // Frame after frame of a moving screen (still tiles, moving particles), the cache gives
-// exactly the triangles of tessellating every command afresh; everything but the particles
-// (about half the commands) comes from the cache.
+// exactly the triangles of tessellating every command afresh, also where new shapes are made
+// on three threads at once; everything but the particles (about half the commands) comes from
+// the cache, and the particles take no place in it.
 TEST_F(TessellationCacheTest, GivesTheTessellatorsTrianglesFrameAfterFrame) {
     BuildTypicalScreen(*engine_);
     TessellationCache cache;
-    TessellationCache prepared;  // new commands tessellated on three threads first
+    TessellationCache prepared;
     BandWorkers bands(3);
     int64_t commands = 0;
     for (int frame = 0; frame < 12; ++frame) {
@@ -32,24 +34,64 @@ TEST_F(TessellationCacheTest, GivesTheTessellatorsTrianglesFrameAfterFrame) {
         const auto& list = render_->frame().commands();
         cache.BeginFrame();
         prepared.BeginFrame();
-        prepared.Prepare(list, 0, &bands);
+        prepared.Prepare(list, 0);
+        bands.Run([&](int band) { prepared.Tessellate(band, bands.bands()); });
         Tessellator fresh;
         TriangleBatch expected;
         TriangleBatch cached;
-        TriangleBatch fromPrepared;
         for (size_t i = 0; i < list.size(); ++i) {
+            TriangleBatch one;
+            fresh.Add(list[i], one);
             fresh.Add(list[i], expected);
             cache.Add(list[i], cached);
-            prepared.AddPrepared(i, list[i], fromPrepared);
+            const TriangleShape* shape = prepared.ShapeOf(i);
+            ASSERT_TRUE(shape ? SameTriangles(shape->triangles, one) : one.empty())
+                << "frame " << frame << ", command " << i;
         }
         commands += static_cast<int64_t>(list.size());
         ASSERT_TRUE(SameTriangles(cached, expected)) << "frame " << frame;
-        ASSERT_TRUE(SameTriangles(fromPrepared, expected)) << "frame " << frame;
     }
-    EXPECT_EQ(prepared.hits(), cache.hits());
     EXPECT_GT(cache.hits(), commands / 3);
-    // Only about one frame's commands are kept.
-    EXPECT_LE(cache.size(), 2 * render_->frame().commands().size());
+    EXPECT_EQ(prepared.hits(), cache.hits());
+    // Only about one frame's lasting commands are kept, no particles.
+    const auto& last = render_->frame().commands();
+    const auto lasting = static_cast<size_t>(
+        std::count_if(last.begin(), last.end(), [](const DrawCommand& c) { return !c.transient; }));
+    ASSERT_GT(lasting, 0u);
+    ASSERT_LT(lasting, last.size());
+    EXPECT_LE(cache.size(), 2 * lasting);
+    EXPECT_LE(prepared.size(), 2 * lasting);
+}
+
+// Two different commands of one hash in a frame each get their own triangles, the first one
+// kept in the cache; the hash is made to collide by a command differing only in a field the
+// hash leaves out, which the comparison still tells apart.
+TEST(TessellationCacheCommandsTest, CommandsSharingAHashGetTheirOwnTriangles) {
+    DrawCommand first;
+    first.kind = DrawKind::Rect;
+    first.center = {40.0f, 30.0f};
+    first.size = {50.0f, 20.0f};
+    DrawCommand second = first;
+    second.text = "not a shaping field";  // the same hash, not the same command
+    ASSERT_EQ(ShapeHash(first), ShapeHash(second));
+    DrawCommand moved = first;
+    moved.center.x += 3.0f;
+    const std::vector<DrawCommand> list = {first, second, moved};
+    TessellationCache cache;
+    for (int frame = 0; frame < 2; ++frame) {
+        cache.BeginFrame();
+        cache.Prepare(list, 0);
+        cache.Tessellate(0, 1);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Tessellator fresh;
+            TriangleBatch expected;
+            fresh.Add(list[i], expected);
+            ASSERT_NE(cache.ShapeOf(i), nullptr);
+            EXPECT_TRUE(SameTriangles(cache.ShapeOf(i)->triangles, expected)) << i;
+        }
+        EXPECT_NE(cache.ShapeOf(0), cache.ShapeOf(1));
+    }
+    EXPECT_EQ(cache.hits(), 2);  // the first and the moved one, in the second frame
 }
 
 // Commands differing in any one field that shapes triangles get their own triangles, also

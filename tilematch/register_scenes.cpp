@@ -1,0 +1,19 @@
+#include "tilematch/register_scenes.h"
+
+#include <string>
+
+#include "platform/scene/engine.h"
+#include "tilematch/config.h"
+#include "tilematch/menu/menu_scene.h"
+#include "tilematch/play_scene.h"
+
+namespace tilematch {
+
+void RegisterTileMatchScenes(platform::Engine& engine) {
+    auto& scenes = engine.scenes();
+    scenes.Register(std::string(kSceneLoad), 13, BuildLoadScene);
+    scenes.Register(std::string(kSceneMenu), 16, BuildMenuScene);
+    scenes.Register(std::string(kScenePlay), 17, BuildPlayScene);
+}
+
+}  // namespace tilematch

@@ -1,0 +1,30 @@
+# The screens side of Tile Match: the sound service, toasts, the level-end, pause and rate
+# screens, and (later) the loading and menu scenes. Paths are relative to tilematch/.
+set(TILEMATCH_SCREEN_SOURCES
+  menu/level_popup.cpp
+  menu/menu_manager.cpp
+  menu/menu_scene.cpp
+  menu/menu_screens.cpp
+  menu/menu_shop_screens.cpp
+  menu/reward_items.cpp
+  menu/reward_popup.cpp
+  menu/setting_popup.cpp
+  menu/shop_popup.cpp
+  menu/spin_popup.cpp
+  menu/star_chest.cpp
+  menu/wheel_graphic.cpp
+  music_manager.cpp
+  notification_popup.cpp
+  register_scenes.cpp
+  sound_manager.cpp
+  screens/glyph.cpp
+  screens/level_end_screens.cpp
+  screens/lose_popup.cpp
+  screens/pause_popup.cpp
+  screens/popup_parts.cpp
+  screens/rate_popup.cpp
+  screens/rewarded_video.cpp
+  screens/screen_widgets.cpp
+  screens/tile_match_style.cpp
+  screens/win_popup.cpp
+)
