@@ -124,7 +124,7 @@ LevelData RandomLayout(const LevelPlan& plan, Rng& rng, size_t& kept) {
             }
         }
     }
-    for (int placed = 0, tries = 0; placed < plan.rings && tries < 60; ++tries) {
+    for (int placed = 0, tries = 0; placed < plan.rings && tries < 400; ++tries) {
         placed += PlaceRing(grid, lot, rng, level) ? 1 : 0;
     }
     kept = level.VehicleCount();
