@@ -164,7 +164,12 @@ bool CheckLevelFolder(const std::filesystem::path& dataFolder, const CheckOption
     } else {
         solutions = std::move(*read.table);
     }
-    for (const int index : options.indexes.empty() ? ShippedIndexes() : options.indexes) {
+    const std::vector<int> indexes = options.indexes.empty() ? ShippedIndexes() : options.indexes;
+    for (size_t at = 0; at < indexes.size(); ++at) {
+        const int index = indexes[at];
+        CheckOptions levelOptions = options;
+        levelOptions.quick = options.quick || (options.sampleEvery > 1 &&
+                                               at % static_cast<size_t>(options.sampleEvery) != 0);
         const std::string file = LevelDataResource(index) + ".json";
         const std::optional<std::string> level = platform::ReadTextFile(dataFolder / file);
         const LevelDataReadResult read =
@@ -175,7 +180,7 @@ bool CheckLevelFolder(const std::filesystem::path& dataFolder, const CheckOption
         }
         const auto found = solutions.find(index);
         const LevelSolution* solution = found == solutions.end() ? nullptr : &found->second;
-        for (const std::string& p : CheckLevel(index, *read.level, solution, options)) {
+        for (const std::string& p : CheckLevel(index, *read.level, solution, levelOptions)) {
             report(file, p);
         }
         if (!options.quiet && solution) {

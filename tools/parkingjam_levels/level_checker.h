@@ -15,6 +15,9 @@ struct CheckOptions {
     // Replays the recorded solutions without searching again: proves every level clearable and
     // every budget large enough, but not that the recorded count is the fewest.
     bool quick = false;
+    // When above 1 (and not quick), searches only every sampleEvery-th level checked, from the
+    // first, and replays the rest: the sanitizer build's sample.
+    int sampleEvery = 0;
     bool quiet = false;  // only problems are printed
     // The asset indexes to check; empty: every shipped one (0..65, 150..159).
     std::vector<int> indexes;

@@ -8,86 +8,16 @@
 #include "parkingjam/model/lot_geometry.h"
 #include "parkingjam/model/templates.h"
 #include "tools/parkingjam_levels/level_checker.h"
+#include "tools/parkingjam_levels/lot_grid.h"
+#include "tools/parkingjam_levels/ring_gadget.h"
 
 namespace parkingjam::levels {
 
 namespace {
 
-// Deterministic on every platform (the standard distributions are not).
-class Rng {
-  public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<unsigned>(n)); }
-
-  private:
-    std::uint64_t state_;
-};
-
 constexpr int kCandidates = 24;
 constexpr std::size_t kRepairStates = 20'000;
 constexpr std::size_t kProofStates = 400'000;
-
-// Yaw of the four facings: +z, +x, -z, -x.
-constexpr std::array<float, 4> kYaws{0.0f, 90.0f, 180.0f, 270.0f};
-
-// A block of grid cells, from its -x/-z cell.
-struct CellBlock {
-    int i, j, across, deep;
-};
-
-class CellGrid {
-  public:
-    CellGrid(int across, int deep, int reservedRows)
-        : across_(across), deep_(deep), used_(static_cast<size_t>(across * deep), false) {
-        for (int j = 0; j < reservedRows; ++j) {
-            for (int i = 0; i < across; ++i) {
-                used_[Cell(i, j)] = true;
-            }
-        }
-    }
-    [[nodiscard]] bool Fits(const CellBlock& b) const {
-        if (b.i < 0 || b.j < 0 || b.i + b.across > across_ || b.j + b.deep > deep_) {
-            return false;
-        }
-        for (int j = b.j; j < b.j + b.deep; ++j) {
-            for (int i = b.i; i < b.i + b.across; ++i) {
-                if (used_[Cell(i, j)]) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-    void Take(const CellBlock& b, bool used = true) {
-        for (int j = b.j; j < b.j + b.deep; ++j) {
-            for (int i = b.i; i < b.i + b.across; ++i) {
-                used_[Cell(i, j)] = used;
-            }
-        }
-    }
-    [[nodiscard]] int across() const { return across_; }
-    [[nodiscard]] int deep() const { return deep_; }
-
-  private:
-    [[nodiscard]] size_t Cell(int i, int j) const { return static_cast<size_t>(j * across_ + i); }
-    int across_, deep_;
-    std::vector<bool> used_;
-};
-
-// The centre of a block in the world, metres, on whole centimetres.
-glm::vec3 BlockCentre(const CellBlock& b, const LotGeometry& lot) {
-    const int cell = static_cast<int>(kCellSize * 100.0f + 0.5f);
-    const int x =
-        -static_cast<int>(lot.halfWidth * 100.0f + 0.5f) + b.i * cell + b.across * cell / 2;
-    const int z = -static_cast<int>(lot.halfDepth * 100.0f + 0.5f) + b.j * cell + b.deep * cell / 2;
-    return {static_cast<float>(x) / 100.0f, 0.0f, static_cast<float>(z) / 100.0f};
-}
 
 // Which vehicle templates a level draws from: larger vehicles come in as levels go on.
 int PickVehicleTemplate(const LevelPlan& plan, Rng& rng) {
@@ -100,35 +30,6 @@ int PickVehicleTemplate(const LevelPlan& plan, Rng& rng) {
         return VehicleTemplateIndex(VehicleKind::Van);
     }
     return VehicleTemplateIndex(roll % 3 == 0 ? VehicleKind::LongCar : VehicleKind::ShortCar);
-}
-
-bool PlaceVehicle(int templateIndex, int facing, const CellBlock& at, CellGrid& grid,
-                  const LotGeometry& lot, LevelData& level) {
-    const VehicleTemplate& t = VehicleTemplates()[static_cast<size_t>(templateIndex)];
-    const bool alongX = facing % 2 == 1;
-    const CellBlock block{at.i, at.j, alongX ? t.cellsLong : t.cellsWide,
-                          alongX ? t.cellsWide : t.cellsLong};
-    if (!grid.Fits(block)) {
-        return false;
-    }
-    grid.Take(block);
-    level.vehicleTemplateIndexArr.push_back(templateIndex);
-    level.vehiclePOSArr.push_back(BlockCentre(block, lot));
-    level.vehicleROTArr.push_back({0.0f, kYaws[static_cast<size_t>(facing)], 0.0f});
-    return true;
-}
-
-bool PlaceBarrier(int templateIndex, bool turned, const CellBlock& block, CellGrid& grid,
-                  const LotGeometry& lot, LevelData& level) {
-    if (!grid.Fits(block)) {
-        return false;
-    }
-    grid.Take(block);
-    level.hurdleTemplateIndexArr.push_back(templateIndex);
-    level.hurdlePOSArr.push_back(BlockCentre(block, lot));
-    level.hurdleROTArr.push_back({0.0f, turned ? 90.0f : 0.0f, 0.0f});
-    level.hurdleSCLArr.push_back({1.0f, 1.0f, 1.0f});
-    return true;
 }
 
 // Barriers of one kind at random free places; `cells` is the footprint at yaw 0.
@@ -204,7 +105,9 @@ LevelData TutorialLayout(const LevelPlan& plan) {
     return level;
 }
 
-LevelData RandomLayout(const LevelPlan& plan, Rng& rng) {
+// A layout of the plan; `kept` is how many vehicles come first that must stay: the challenge
+// vehicle and the rings' cars.
+LevelData RandomLayout(const LevelPlan& plan, Rng& rng, size_t& kept) {
     const LotGeometry& lot = LotOfPatch(plan.envPatchIndex);
     LevelData level = EmptyLevel(plan, lot);
     const int walkwayRows =
@@ -221,6 +124,10 @@ LevelData RandomLayout(const LevelPlan& plan, Rng& rng) {
             }
         }
     }
+    for (int placed = 0, tries = 0; placed < plan.rings && tries < 400; ++tries) {
+        placed += PlaceRing(grid, lot, rng, level) ? 1 : 0;
+    }
+    kept = level.VehicleCount();
     for (int tries = 0; static_cast<int>(level.VehicleCount()) < plan.vehicles && tries < 2000;
          ++tries) {
         const CellBlock at{rng.Below(grid.across()), rng.Below(grid.deep()), 0, 0};
@@ -248,22 +155,23 @@ LotState ExitWhatCan(const LotModel& model, LotState state) {
     return state;
 }
 
-// Takes vehicles out of the layout until it can be won.
-void MakeSolvable(LevelData& level, Rng& rng) {
+// Takes vehicles out of the layout until it can be won; the first `kept` vehicles (the
+// challenge vehicle and the rings) stay. False when only those are left jammed.
+bool MakeSolvable(LevelData& level, size_t kept, Rng& rng) {
     for (;;) {
         const LotModelResult built = BuildLotModel(level);
         const LotState stuck = ExitWhatCan(*built.model, built.start);
         if (IsWon(*built.model, stuck) || SolveLevel(*built.model, stuck, {kRepairStates}).solved) {
-            return;
+            return true;
         }
         std::vector<size_t> left;
         for (size_t v = 0; v < stuck.size(); ++v) {
-            if (stuck[v] && !built.model->vehicles[v].isCarOutVehicle) {
+            if (stuck[v] && v >= kept) {
                 left.push_back(v);
             }
         }
         if (left.empty()) {
-            return;
+            return false;
         }
         RemoveVehicle(level, left[static_cast<size_t>(rng.Below(static_cast<int>(left.size())))]);
     }
@@ -310,21 +218,36 @@ bool Better(const Candidate& a, const Candidate& b, int wanted) {
     return a.made.data.VehicleCount() > b.made.data.VehicleCount();
 }
 
+// The best of a few candidate layouts of the plan.
+Candidate BestCandidate(const LevelPlan& plan) {
+    Rng rng(plan.seed);
+    Candidate best;
+    for (int k = 0; k < kCandidates; ++k) {
+        size_t kept = 0;
+        LevelData level = RandomLayout(plan, rng, kept);
+        if (!MakeSolvable(level, kept, rng)) {
+            continue;
+        }
+        Candidate c = Prove(std::move(level), plan);
+        if (Better(c, best, plan.wantedExtraSwipes)) {
+            best = std::move(c);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 MadeLevel MakeLevel(const LevelPlan& plan) {
     if (plan.index == 0) {
         return Prove(TutorialLayout(plan), plan).made;
     }
-    Rng rng(plan.seed);
-    Candidate best;
-    for (int k = 0; k < kCandidates; ++k) {
-        LevelData level = RandomLayout(plan, rng);
-        MakeSolvable(level, rng);
-        Candidate c = Prove(std::move(level), plan);
-        if (k == 0 || Better(c, best, plan.wantedExtraSwipes)) {
-            best = std::move(c);
-        }
+    Candidate best = BestCandidate(plan);
+    // Rings may stand so that one closes another's way for good: then one ring fewer.
+    for (LevelPlan fewer = plan; !best.proved && fewer.rings > 0;) {
+        --fewer.rings;
+        fewer.wantedExtraSwipes = std::max(0, fewer.wantedExtraSwipes - 1);
+        best = BestCandidate(fewer);
     }
     return std::move(best.made);
 }

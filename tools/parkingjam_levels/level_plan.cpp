@@ -32,11 +32,12 @@ LevelPlan NormalPlan(int index) {
     p.pedestrians = HasPedestrians(n) ? (n >= 32 ? 2 : 1) : 0;
     p.boss = IsBossLevelNumber(n);
     p.bossSlack = std::max(2, 6 - n / 11);
-    p.wantedExtraSwipes = n <= 3 ? 0 : std::min(1 + n / 12, 6);
+    p.rings = n < 5 ? 0 : n <= 33 ? 1 : 2;
     if (p.boss) {
         p.vehicles += 1;
-        p.wantedExtraSwipes += 1;
+        p.rings += 1;
     }
+    p.wantedExtraSwipes = p.rings;
     p.seed = 0x9e37'79b9'7f4a'7c15ULL * static_cast<unsigned>(n) + 12;
     return p;
 }

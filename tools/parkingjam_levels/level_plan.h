@@ -14,6 +14,7 @@ struct LevelPlan {
     int stillBarriers = 0;   // cones and blocks
     int movingBarriers = 0;  // spinners and pendulums
     int pedestrians = 0;
+    int rings = 0;  // groups of four cars that need one swipe beyond leaving
     bool boss = false;
     int bossSlack = 0;        // a boss level's budget is its optimal swipe count plus this
     int challengeNumber = 0;  // 1..10 on a challenge level

@@ -2,12 +2,18 @@
 //
 //   parkingjam_levels generate <data folder>         write ParkingJam/LevelData<i>.json and
 //                                                    ParkingJam/solutions.json, then check them
-//   parkingjam_levels check <data folder> [--quick]  check them; exit status 1 on any problem
-//                                                    (--quick replays the solutions only)
+//   parkingjam_levels check <data folder> [--quick | --sample N]
+//                                 check them; exit status 1 on any problem (--quick replays the
+//                                 solutions only, --sample N searches every Nth level only)
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "parkingjam/model/level_data.h"
 #include "platform/core/text_file.h"
@@ -20,24 +26,45 @@ using namespace parkingjam;
 using namespace parkingjam::levels;
 
 int Usage() {
-    std::cerr << "usage: parkingjam_levels generate|check <data folder> [--quick] [--quiet]\n";
+    std::cerr << "usage: parkingjam_levels generate|check <data folder> [--quick | --sample N] "
+                 "[--quiet]\n";
     return 2;
+}
+
+// Every plan on its own thread pool slot: each level depends only on its own plan and seed.
+std::vector<MadeLevel> MakeAllLevels(const std::vector<LevelPlan>& plans) {
+    std::vector<MadeLevel> made(plans.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < plans.size(); i = next++) {
+            made[i] = MakeLevel(plans[i]);
+        }
+    };
+    std::vector<std::thread> threads;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned t = 0; t < count; ++t) {
+        threads.emplace_back(work);
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return made;
 }
 
 bool Generate(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(dataFolder / "ParkingJam");
+    const std::vector<LevelPlan> plans = AllLevelPlans();
+    const std::vector<MadeLevel> made = MakeAllLevels(plans);
     SolutionTable solutions;
-    for (const LevelPlan& plan : AllLevelPlans()) {
-        const MadeLevel made = MakeLevel(plan);
-        const std::filesystem::path file = dataFolder / (LevelDataResource(plan.index) + ".json");
-        if (!platform::WriteTextFileAtomic(file, WriteLevelData(made.data))) {
+    for (size_t i = 0; i < plans.size(); ++i) {
+        const int index = plans[i].index;
+        const std::filesystem::path file = dataFolder / (LevelDataResource(index) + ".json");
+        if (!platform::WriteTextFileAtomic(file, WriteLevelData(made[i].data))) {
             return false;
         }
-        solutions[plan.index] = {static_cast<int>(made.solution.size()), made.solution};
-        std::cout << std::flush;
-        std::cout << "level " << plan.index << ": " << made.data.VehicleCount() << " vehicles, "
-                  << made.solution.size() << " swipes, " << made.statesSeen << " states"
-                  << std::endl;
+        solutions[index] = {static_cast<int>(made[i].solution.size()), made[i].solution};
+        std::cout << "level " << index << ": " << made[i].data.VehicleCount() << " vehicles, "
+                  << made[i].solution.size() << " swipes, " << made[i].statesSeen << " states\n";
     }
     return platform::WriteTextFileAtomic(dataFolder / "ParkingJam" / "solutions.json",
                                          WriteSolutions(solutions));
@@ -56,6 +83,8 @@ int main(int argc, char** argv) {
         const std::string_view flag = argv[a];
         if (flag == "--quick") {
             options.quick = true;
+        } else if (flag == "--sample" && a + 1 < argc) {
+            options.sampleEvery = std::atoi(argv[++a]);
         } else if (flag == "--quiet") {
             options.quiet = true;
         } else {

@@ -105,6 +105,33 @@ TEST(LevelCheckTest, ALongerSolutionIsNotTheOptimum) {
     EXPECT_EQ(problems[0], "optimalSwipes is 6 but the fewest swipes are 5");
 }
 
+// A sample searches the first of every two levels checked and replays the other.
+TEST(LevelCheckTest, ASampleSearchesOnlyEveryNthLevel) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) /
+                        ("pj_levels_sample_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "ParkingJam");
+    const std::string longer =
+        R"({"optimalSwipes": 6, "swipes": [[0, "forward"], [0, "backward"], [3, "backward"],
+            [2, "backward"], [1, "forward"], [0, "forward"]]})";
+    for (const int index : {1, 2}) {
+        std::ofstream(folder / (LevelDataResource(index) + ".json"))
+            << WriteLevelData(fixture::RingLevel());
+    }
+    std::ofstream(folder / "ParkingJam" / "solutions.json")
+        << "{\"1\": " << longer << ", \"2\": " << longer << "}";
+    std::ostringstream report;
+    CheckOptions options;
+    options.sampleEvery = 2;
+    options.indexes = {1, 2};
+    EXPECT_FALSE(CheckLevelFolder(folder, options, report));
+    EXPECT_NE(report.str().find("LevelData1.json: optimalSwipes is 6 but the fewest swipes are 5"),
+              std::string::npos)
+        << report.str();
+    EXPECT_EQ(report.str().find("LevelData2.json: optimalSwipes"), std::string::npos)
+        << report.str();
+    std::filesystem::remove_all(folder);
+}
+
 TEST(LevelCheckTest, TheSearchFindsNoWayOutOfAClosedRing) {
     const std::vector<std::string> problems = CheckLevel(1, fixture::RingLevel(-1.8f), nullptr, {});
     EXPECT_NE(std::find(problems.begin(), problems.end(), "the level cannot be won"),
