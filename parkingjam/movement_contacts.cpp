@@ -151,8 +151,12 @@ void MovementScript::OnBarrierHit(SceneObject& barrier) {
     if (auto* wobble = barrier.GetBehaviour<HurdleWobble>()) {
         wobble->SetTrigger("right");
     }
-    BackToTouching(barrier);
-    ReversingAfterCollision();
+    // Only the drive jumps back: a second barrier touched in the same step (two cones side by
+    // side) must not send it back twice.
+    if (startMoving) {
+        BackToTouching(barrier);
+        ReversingAfterCollision();
+    }
 }
 
 void MovementScript::OnVehicleHit(MovementScript& other) {

@@ -57,18 +57,40 @@ std::optional<std::pair<glm::vec3, glm::vec3>> WorldBox(const SceneObject& o) {
 
 void MovementScript::BackToTouching(const SceneObject& other) {
     const auto mine = WorldBox(object());
-    const auto theirs = WorldBox(other);
-    if (!mine || !theirs) {
+    if (!mine) {
         return;
     }
+    // Of what it hit and whatever else a physics step carried it into (two cones side by side,
+    // a cone and a vehicle), the deepest along its axis decides where it touches.
     const int axis = facesX() ? 0 : 2;
-    const float apart = theirs->first[axis] - mine->first[axis];
-    const float overlap = mine->second[axis] + theirs->second[axis] - std::abs(apart);
-    if (overlap <= 0.0f || overlap > 1.0f) {
-        return;  // not touching along the axis, or hit from the side
+    const int across = 2 - axis;
+    float deepest = 0.0f;
+    float away = 0.0f;
+    auto consider = [&](const SceneObject& o) {
+        const auto theirs = WorldBox(o);
+        if (!theirs || &o == &object()) {
+            return;
+        }
+        const float apart = theirs->first[axis] - mine->first[axis];
+        const float overlap = mine->second[axis] + theirs->second[axis] - std::abs(apart);
+        const float side = mine->second[across] + theirs->second[across] -
+                           std::abs(theirs->first[across] - mine->first[across]);
+        if (overlap > deepest && overlap <= 1.0f && side > 0.01f) {
+            deepest = overlap;
+            away = apart > 0.0f ? -overlap : overlap;
+        }
+    };
+    consider(other);
+    for (const platform::BoxCollider* box : engine().FindBehaviours<platform::BoxCollider>()) {
+        const SceneObject& o = box->object();
+        const bool solid = !box->isTrigger() && o.layer() != kIgnoreVehicleLayer &&
+                           (o.CompareTag("Hurdle") || o.CompareTag("Draggable"));
+        if (solid) {
+            consider(o);
+        }
     }
     glm::vec3 p = object().position();
-    p[axis] -= apart > 0.0f ? overlap : -overlap;
+    p[axis] += away;
     object().setPosition(p);
 }
 

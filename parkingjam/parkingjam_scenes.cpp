@@ -12,6 +12,7 @@
 #include "parkingjam/pj_layers.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/render_system.h"
@@ -125,6 +126,12 @@ SceneObject* BuildLevelRoot(platform::Engine& engine,
 
 void BuildParkingJamScene(platform::Engine& engine, GeneratorKind kind) {
     NameLotLayers();
+    // A vehicle in the exit zone or on the road no longer meets those still in the lot, nor
+    // the others on the road.
+    auto& physics = engine.System<platform::PhysicsWorld>();
+    for (int layer : {kVehiclesLayer, kMovingVehicleLayer, kIgnoreVehicleLayer}) {
+        physics.IgnoreLayerCollision(kIgnoreVehicleLayer, layer);
+    }
     RegisterLotTemplates(engine);
     RegisterPatchTemplates(engine);
     if (auto* render = engine.FindSystem<platform::RenderSystem>()) {

@@ -200,6 +200,38 @@ TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {
     EXPECT_FALSE(level()->flag);
 }
 
+TEST_F(GameplayLoopTest, TwoThingsMetAtOnceSendTheVehicleBackOnceFromTheNearer) {
+    struct Case {
+        float otherZ;  // a second obstacle beside the cone: another cone, or a car further on
+        int otherTemplate;
+    };
+    // Two cones side by side, both at z 2.25..2.75; a cone and a long car reaching down to 2.4.
+    for (const Case& c : {Case{2.5f, -1}, Case{3.7f, 1}}) {
+        LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}});
+        asset.hurdleTemplateIndexArr = {0};
+        asset.hurdlePOSArr = {{-0.25f, 0.0f, 2.5f}};
+        if (c.otherTemplate < 0) {
+            asset.hurdleTemplateIndexArr.push_back(0);
+            asset.hurdlePOSArr.push_back({0.25f, 0.0f, c.otherZ});
+        } else {
+            asset.vehicleTemplateIndexArr.push_back(c.otherTemplate);
+            asset.vehiclePOSArr.push_back({0.4f, 0.0f, c.otherZ});
+            asset.vehicleROTArr.push_back({0.0f, 0.0f, 0.0f});
+        }
+        asset.hurdleROTArr.assign(asset.hurdlePOSArr.size(), glm::vec3(0.0f));
+        asset.hurdleSCLArr.assign(asset.hurdlePOSArr.size(), glm::vec3(1.0f));
+        UseLevel(0, asset);
+        SetProgress(1);
+        OpenScene();
+        MovementScript* car = Vehicles().at(0);
+        Drive(*car, true);
+        ASSERT_TRUE(StepUntil([&] { return !car->startMoving; }, 2.0));
+        engine.StepFrames(3);
+        // The cone's near side is at z = 2.25: the car's front there, then 0.35 back, once.
+        EXPECT_NEAR(car->object().position().z, 2.25f - 1.0f - 0.35f, 0.03f) << c.otherZ;
+    }
+}
+
 TEST_F(GameplayLoopTest, AShortDriveIntoSomethingGoesBackToItsStartNotBehindIt) {
     // 0.2 between the car's front and the car across its way, a van right behind it.
     UseLevel(0, LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f},
