@@ -6,6 +6,8 @@
 #include "app/compendium_scenes.h"
 #include "platform/app/app_options.h"
 #include "platform/app/application.h"
+#include "platform/scene/engine.h"
+#include "shell/assembly/shell_scenes.h"
 
 namespace {
 
@@ -25,7 +27,16 @@ int RunProgram(int argc, char** argv) {
     }
     compendium::ApplyServiceOptions(parsed.options);
     platform::Application app(parsed.options);
-    return app.Run(compendium::RegisterAllScenes, compendium::FirstScene(parsed.options));
+    const bool startsInAGame = !parsed.options.startScene.empty();
+    return app.Run(
+        [startsInAGame](platform::Engine& engine) {
+            compendium::RegisterAllScenes(engine);
+            if (startsInAGame) {
+                // Without the boot scenes a game still finds its ad service and analytics.
+                AddPersistentServices(engine);
+            }
+        },
+        compendium::FirstScene(parsed.options));
 }
 
 }  // namespace

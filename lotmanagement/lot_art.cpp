@@ -1,5 +1,11 @@
 #include "lotmanagement/lot_art.h"
 
+#include <memory>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace lotmanagement {
@@ -22,7 +28,51 @@ const Color kGlass = Color::Hex(0x9FD8F5);
 const Color kLight = Color::Hex(0xFFF3B0);
 const Color kRearLight = Color::Hex(0xE5484D);
 
+// A unit square in the ground plane, its one face toward +y.
+std::shared_ptr<const platform::Mesh> FlatMesh() {
+    static const std::shared_ptr<const platform::Mesh> flat = [] {
+        auto mesh = std::make_shared<platform::Mesh>();
+        mesh->positions = {
+            {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
+        mesh->triangles = {0, 3, 2, 0, 2, 1};
+        return mesh;
+    }();
+    return flat;
+}
+
+// A unit square in the xy plane, its one face toward +z: lights and glass on a car's ends,
+// unseen (and not drawn) from behind.
+std::shared_ptr<const platform::Mesh> FrontFaceMesh() {
+    static const std::shared_ptr<const platform::Mesh> face = [] {
+        auto mesh = std::make_shared<platform::Mesh>();
+        mesh->positions = {
+            {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+        mesh->triangles = {0, 1, 2, 0, 2, 3};
+        return mesh;
+    }();
+    return face;
+}
+
+// A pane of `size` (x, y) on a car end; `back` turns it to face -z.
+void AddPane(platform::Engine& engine, SceneObject* car, const std::string& name, glm::vec3 centre,
+             glm::vec2 size, Color color, bool back) {
+    platform::MeshRenderer* pane = AddBox(engine, car, name, centre, {size.x, size.y, 1.0f}, color);
+    pane->mesh = FrontFaceMesh();
+    if (back) {
+        pane->object().setLocalRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+    }
+}
+
 }  // namespace
+
+platform::MeshRenderer* AddFlat(platform::Engine& engine, SceneObject* parent,
+                                const std::string& name, glm::vec3 centre, glm::vec2 size,
+                                Color color, int order) {
+    platform::MeshRenderer* mesh =
+        AddBox(engine, parent, name, centre, {size.x, 1.0f, size.y}, color, order);
+    mesh->mesh = FlatMesh();
+    return mesh;
+}
 
 platform::MeshRenderer* AddBox(platform::Engine& engine, SceneObject* parent,
                                const std::string& name, glm::vec3 centre, glm::vec3 size,
@@ -38,16 +88,16 @@ platform::MeshRenderer* AddBox(platform::Engine& engine, SceneObject* parent,
 
 void BuildCarBody(platform::Engine& engine, SceneObject* car, Color body, bool taxiSign,
                   bool siren) {
-    // Seven solids a car: a wheel pair sticks out of each side of the body, lights run across
-    // the nose and the tail.
-    for (float z : {-0.55f, 0.58f}) {
-        AddBox(engine, car, "Wheels", {0.0f, 0.17f, z}, {0.98f, 0.34f, 0.36f}, kTyre);
-    }
+    // Three solids a car: the tyres (one dark block wider than the body, seen at its sides
+    // and ends), the body and its cabin. Glass and lights are panes on the ends, drawn only
+    // from the side they face.
+    AddBox(engine, car, "Wheels", {0.0f, 0.17f, 0.0f}, {0.98f, 0.34f, 1.5f}, kTyre);
     AddBox(engine, car, "Body", {0.0f, 0.33f, 0.0f}, {0.86f, 0.36f, 1.8f}, body);
     AddBox(engine, car, "Cabin", {0.0f, 0.66f, -0.12f}, {0.74f, 0.32f, 0.92f}, Lighter(body, 0.2f));
-    AddBox(engine, car, "Windscreen", {0.0f, 0.66f, 0.35f}, {0.66f, 0.26f, 0.03f}, kGlass);
-    AddBox(engine, car, "Headlights", {0.0f, 0.38f, 0.905f}, {0.76f, 0.09f, 0.03f}, kLight);
-    AddBox(engine, car, "RearLights", {0.0f, 0.38f, -0.905f}, {0.76f, 0.08f, 0.03f}, kRearLight);
+    AddPane(engine, car, "Windscreen", {0.0f, 0.66f, 0.345f}, {0.64f, 0.24f}, kGlass, false);
+    AddPane(engine, car, "RearWindow", {0.0f, 0.68f, -0.585f}, {0.6f, 0.2f}, kGlass, true);
+    AddPane(engine, car, "Headlights", {0.0f, 0.4f, 0.905f}, {0.76f, 0.1f}, kLight, false);
+    AddPane(engine, car, "RearLights", {0.0f, 0.4f, -0.905f}, {0.76f, 0.1f}, kRearLight, true);
     if (taxiSign) {
         AddBox(engine, car, "TaxiSign", {0.0f, 0.86f, -0.1f}, {0.42f, 0.1f, 0.2f},
                Color::Hex(0x262626));
@@ -61,20 +111,18 @@ void BuildCarBody(platform::Engine& engine, SceneObject* car, Color body, bool t
 SceneObject* BuildOutline(platform::Engine& engine, SceneObject* parent, glm::vec2 size,
                           Color color) {
     SceneObject* lines = engine.CreateObject("Lines", parent);
-    constexpr float kWidth = 0.08f, kHeight = 0.02f, kLift = 0.02f;
+    constexpr float kWidth = 0.08f, kLift = 0.03f;
     const float hx = size.x / 2, hz = size.y / 2;
-    AddBox(engine, lines, "Left", {-hx, kLift, 0.0f}, {kWidth, kHeight, size.y}, color,
-           kPaintOrder);
-    AddBox(engine, lines, "Right", {hx, kLift, 0.0f}, {kWidth, kHeight, size.y}, color,
-           kPaintOrder);
-    AddBox(engine, lines, "Back", {0.0f, kLift, hz}, {size.x + kWidth, kHeight, kWidth}, color,
-           kPaintOrder);
+    AddFlat(engine, lines, "Left", {-hx, kLift, 0.0f}, {kWidth, size.y}, color, kPaintOrder);
+    AddFlat(engine, lines, "Right", {hx, kLift, 0.0f}, {kWidth, size.y}, color, kPaintOrder);
+    AddFlat(engine, lines, "Back", {0.0f, kLift, hz}, {size.x + kWidth, kWidth}, color,
+            kPaintOrder);
     return lines;
 }
 
 SceneObject* BuildHighlight(platform::Engine& engine, SceneObject* parent, glm::vec2 size) {
-    auto* plate = AddBox(engine, parent, "ColorObj", {0.0f, 0.015f, 0.0f},
-                         {size.x - 0.1f, 0.01f, size.y - 0.1f}, Color::Hex(0x40C057), kMarkOrder);
+    auto* plate = AddFlat(engine, parent, "ColorObj", {0.0f, 0.02f, 0.0f},
+                          {size.x - 0.1f, size.y - 0.1f}, Color::Hex(0x40C057), kMarkOrder);
     plate->object().SetActive(false);
     return &plate->object();
 }

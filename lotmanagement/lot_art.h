@@ -27,6 +27,12 @@ platform::MeshRenderer* AddBox(platform::Engine& engine, platform::SceneObject* 
                                const std::string& name, glm::vec3 centre, glm::vec3 size,
                                platform::Color color, int order = 0);
 
+// Paint on the ground: one face up, of `size` (x, z) centred on `centre`, seen only from above.
+// Cheaper to project and fill than a thin box, whose sides and edges no one sees.
+platform::MeshRenderer* AddFlat(platform::Engine& engine, platform::SceneObject* parent,
+                                const std::string& name, glm::vec3 centre, glm::vec2 size,
+                                platform::Color color, int order);
+
 // A car of body colour, nose along its local +z, standing on y = 0.
 void BuildCarBody(platform::Engine& engine, platform::SceneObject* car, platform::Color body,
                   bool taxiSign, bool siren);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "lotmanagement/game_controller.h"
+#include "lotmanagement/input_touch_manager.h"
 #include "lotmanagement/lot_labels.h"
 #include "lotmanagement/lot_ui_style.h"
+#include "lotmanagement/mode_panel_view.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/pulse_motion.h"
 #include "platform/ui/button.h"
@@ -58,8 +60,8 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
                              0.35f, false);
     controller.CashTextAnimator = animator;
 
-    auto* title = platform::MakeCard(engine, "LevelTitle", canvas, {0.5f, 1.0f}, {240, 96},
-                                     {40, -57}, kPanel, 48);
+    auto* title = platform::MakeCard(engine, "LevelTitle", canvas, {0.5f, 1.0f}, {200, 96},
+                                     {0, -57}, kPanel, 48);
     title->raycastTarget = false;
     controller.LevelText =
         platform::MakeFillLabel(engine, "LevelText", &title->object(), "LOT 1", 50, Color::White());
@@ -76,14 +78,27 @@ void BuildTopBar(platform::Engine& engine, GameController& controller, SceneObje
         LotUiStyle());
 }
 
+// The scene reset, in the top bar beside Home: the lot starts afresh from the saved counts.
+void BuildReset(platform::Engine& engine, InputTouchManager& input, SceneObject* canvas) {
+    platform::Ref<InputTouchManager> touch(&input);
+    platform::MakeButton(
+        engine, "ResetButton", canvas, {1.0f, 1.0f}, {110, 110}, {-176, -50}, "", "undo",
+        kOfferOrange,
+        [touch] {
+            if (touch) {
+                touch->resets();
+            }
+        },
+        LotUiStyle());
+}
+
 void BuildDoubleCash(platform::Engine& engine, GameController& controller, SceneObject* canvas) {
     platform::Ref<GameController> self(&controller);
     // The offer with its shadow, shown and hidden as one.
     SceneObject* offerNode =
-        platform::MakeUiNode(engine, "TwoXButton", canvas, {0.0f, 0.0f}, {340, 130}, {36, 60});
+        platform::MakeUiNode(engine, "TwoXButton", canvas, {0.0f, 0.35f}, {190, 190}, {30, 0});
     platform::MakeButton(
-        engine, "TwoXOffer", offerNode, {0.5f, 0.5f}, {340, 130}, {0, 0}, "2x CASH", "play",
-        kOfferOrange,
+        engine, "TwoXOffer", offerNode, {0.5f, 0.5f}, {190, 190}, {0, 0}, "2x", "", kOfferOrange,
         [self] {
             if (self) {
                 self->showVideo();
@@ -113,6 +128,27 @@ void BuildDoubleCash(platform::Engine& engine, GameController& controller, Scene
     controller.twoXRewardBar = bar;
 }
 
+// A white hand pointing down, its fingertip at the node's bottom middle: the finger, the fist
+// it comes out of and the thumb beside it, each outlined dark.
+void BuildPointingHand(platform::Engine& engine, SceneObject* hand) {
+    struct Part {
+        const char* name;
+        glm::vec2 size;
+        glm::vec2 position;  // of the part's bottom middle, from the hand's
+        float radius;
+    };
+    constexpr Part kParts[] = {{"Finger", {36, 84}, {0, 0}, 18},
+                               {"Fist", {92, 74}, {14, 62}, 30},
+                               {"Thumb", {34, 54}, {-38, 70}, 17}};
+    for (const Part& part : kParts) {
+        auto* image = platform::MakeCard(engine, part.name, hand, {0.5f, 0.0f}, part.size,
+                                         part.position, Color::White(), part.radius);
+        image->outlineWidth = 5;
+        image->outlineColor = Color::Hex(0x343A40);
+        image->raycastTarget = false;
+    }
+}
+
 void BuildTutorial(platform::Engine& engine, GameController& controller, SceneObject* canvas,
                    SceneObject* labels) {
     SceneObject* panel = platform::MakeFillNode(engine, "TutorialPanel", canvas);
@@ -125,13 +161,7 @@ void BuildTutorial(platform::Engine& engine, GameController& controller, SceneOb
         platform::MakeUiNode(engine, "handObj", canvas, {0.0f, 0.0f}, {150, 150}, {0, 0});
     auto* handRect = hand->GetBehaviour<platform::RectTransform>();
     handRect->pivot = {0.5f, 0.0f};
-    // A pointer whose tip is the node's pivot, at the bottom middle, over a dark shadow.
-    platform::MakeLabel(engine, "PointerShadow", hand, {0.5f, 0.5f}, {150, 150}, {5, -6}, "\u25BC",
-                        140, Color(0, 0, 0, 0.55f))
-        ->raycastTarget = false;
-    platform::MakeLabel(engine, "Pointer", hand, {0.5f, 0.5f}, {150, 150}, {0, 0}, "\u25BC", 130,
-                        Color::White())
-        ->raycastTarget = false;
+    BuildPointingHand(engine, hand);
     auto* pulse = hand->AddBehaviour<platform::Animator>();
     pulse->AddStateMotion("Point",
                           std::make_unique<platform::PulseMotion>(platform::PulseSettings{1.18f}),
@@ -160,9 +190,11 @@ SceneObject* BuildOverlay(platform::Engine& engine, SceneObject* canvas, const s
 
 }  // namespace
 
-void BuildHud(platform::Engine& engine, GameController& controller, SceneObject* labels) {
+void BuildHud(platform::Engine& engine, GameController& controller, InputTouchManager& input,
+              SceneObject* labels) {
     SceneObject* canvas = platform::MakeCanvas(engine, "HudCanvas", 10);
     BuildTopBar(engine, controller, canvas);
+    BuildReset(engine, input, canvas);
     BuildDoubleCash(engine, controller, canvas);
     BuildTutorial(engine, controller, canvas, labels);
     SceneObject* overlays = platform::MakeCanvas(engine, "OverlayCanvas", 20);
@@ -175,6 +207,7 @@ void BuildHud(platform::Engine& engine, GameController& controller, SceneObject*
     controller.loadingScreen = BuildOverlay(engine, overlays, "LoadingScreen", "Lot Management",
                                             "Loading...", kOverlay, &loadBar);
     controller.loadingfiller = loadBar;
+    BuildModePanel(engine, canvas, overlays);
 }
 
 }  // namespace lotmanagement

@@ -74,8 +74,7 @@ void GroundBox(platform::Engine& engine, SceneObject* parent, const std::string&
                const platform::NavBox& box, Color color, int order, float y = 0.0f) {
     const glm::vec2 size = box.max - box.min;
     const glm::vec2 centre = (box.max + box.min) * 0.5f;
-    AddBox(engine, parent, name, {centre.x, y - 0.05f, centre.y}, {size.x, 0.1f, size.y}, color,
-           order);
+    AddFlat(engine, parent, name, {centre.x, y, centre.y}, size, color, order);
 }
 
 void BuildGround(platform::Engine& engine, SceneObject* root, const LevelInfo& info) {
@@ -86,8 +85,7 @@ void BuildGround(platform::Engine& engine, SceneObject* root, const LevelInfo& i
     // Dashes along the entry road, where cars arrive.
     const float roadZ = (info.entryRoad.min.y + info.entryRoad.max.y) * 0.5f - 1.5f;
     for (float x = info.entryRoad.min.x + 1.0f; x < info.entryRoad.max.x - 1.0f; x += 3.0f) {
-        AddBox(engine, root, "Dash", {x + 0.75f, 0.01f, roadZ}, {1.5f, 0.02f, 0.25f}, kLine,
-               kPaintOrder);
+        AddFlat(engine, root, "Dash", {x + 0.75f, 0.01f, roadZ}, {1.5f, 0.25f}, kLine, kPaintOrder);
     }
     for (const platform::NavBox& island : info.obstacles) {
         const glm::vec2 size = island.max - island.min;
@@ -129,8 +127,7 @@ platform::Ref<StartPoint> BuildStand(platform::Engine& engine, SceneObject* root
     node->setTag("StandPoint");
     node->AddBehaviour<platform::BoxCollider>(glm::vec3(kPadSize.x, 2.4f, kPadSize.y),
                                               glm::vec3(0.0f, 1.2f, 0.0f));
-    AddBox(engine, node, "Pad", {0.0f, 0.0f, 0.0f}, {kPadSize.x, 0.04f, kPadSize.y}, kPad,
-           kPaintOrder);
+    AddFlat(engine, node, "Pad", {0.0f, 0.01f, 0.0f}, kPadSize, kPad, kPaintOrder);
     SceneObject* lines = BuildOutline(engine, node, kPadSize, kStandLine);
     SceneObject* flash = BuildHighlight(engine, node, kPadSize);
     SceneObject* tag = BuildTag(engine, node, kStandTag, {0.0f, 0.0f, 0.0f});
@@ -157,8 +154,8 @@ platform::Ref<DestinationHandler> BuildPoint(platform::Engine& engine, SceneObje
     const KindLook look =
         LookOf(IsSpecial(info.SecondryDestinationtype) ? info.SecondryDestinationtype
                                                        : info.Destinationtype);
-    SceneObject* sign = AddBox(engine, node, "KindSign", {0.0f, 0.02f, 1.2f}, {1.7f, 0.02f, 1.7f},
-                               look.color.WithAlpha(1.0f), kMarkOrder)
+    SceneObject* sign = AddFlat(engine, node, "KindSign", {0.0f, 0.02f, 1.2f}, {1.7f, 1.7f},
+                                look.color.WithAlpha(1.0f), kMarkOrder)
                             ->gameObject();
     BuildKindBadge(engine, labels, sign, look);
     SceneObject* tag = BuildTag(engine, node, kPointTag, {0.0f, 0.0f, 0.0f});

@@ -119,7 +119,7 @@ void BuildLotScene(platform::Engine& engine) {
     input->ParkedLotRef = dispatch;
     input->startStandRef = stands;
     input->gameControllerRf = controller;
-    BuildHud(engine, *controller, labels);
+    BuildHud(engine, *controller, *input, labels);
 }
 
 }  // namespace lotmanagement

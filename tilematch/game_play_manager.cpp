@@ -127,6 +127,11 @@ void GamePlayManager::FitCamera() {
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     camera->orthographicSize = std::max(kBoardCameraSize, kBoardViewWidth / 2.0f / aspect);
+    // The background was made for the 9:16 view; it grows with the view.
+    if (bg) {
+        const float grow = camera->orthographicSize / kBoardCameraSize;
+        bg->setLocalScale({grow, grow, 1.0f});
+    }
 }
 
 void GamePlayManager::ShowLoadFailure(const std::string& problem) {
@@ -345,7 +350,7 @@ void GamePlayManager::PointHandAt(const platform::Button* button) {
     handGuild->SetParent(holder, false);
     handGuild->SetActive(true);
     if (auto* hand = handGuild->GetBehaviour<platform::RectTransform>()) {
-        hand->anchoredPosition = {60.0f, -70.0f};
+        hand->anchoredPosition = {30.0f, -60.0f};  // the fingertip on the button
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/random.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -87,18 +88,24 @@ void ItemTile::ShowTile() {
         });
 }
 
-void ItemTile::SetLayer(const std::string& layer, int order) {
+void ItemTile::SetLayer(const std::string& layer, int order, bool pictureAfterFaces) {
     layer_ = layer;
+    order_ = order;
+    // On a floor no two tiles overlap, so drawing every face of the floor before its pictures
+    // and covers shows the same; it lets the rasteriser take each pass in one go instead of
+    // stopping at every picture.
+    const int pass = pictureAfterFaces ? kPicturePass : 0;
     for (platform::Renderer* r : bg) {
         r->sortingLayerName = layer;
         r->sortingOrder = order;
     }
-    for (platform::Renderer* r :
-         {static_cast<platform::Renderer*>(icon), static_cast<platform::Renderer*>(shadow)}) {
-        if (r) {
-            r->sortingLayerName = layer;
-            r->sortingOrder = order;
-        }
+    if (icon) {
+        icon->sortingLayerName = layer;
+        icon->sortingOrder = order + pass;
+    }
+    if (shadow) {
+        shadow->sortingLayerName = layer;
+        shadow->sortingOrder = order + 2 * pass;
     }
     if (itemTileCheckCollision) {
         itemTileCheckCollision->object().setLocalPosition({0.0f, 0.0f, 0.5f});
@@ -107,7 +114,7 @@ void ItemTile::SetLayer(const std::string& layer, int order) {
 
 void ItemTile::SetOrderLayer_Floor() {
     SetLayer(isTileTutorial ? "Tut" : "Floor" + std::to_string(floorIndex + 1),
-             posTile.x - 20 * posTile.y + 400);
+             posTile.x - 20 * posTile.y + 400, true);
 }
 
 void ItemTile::SetLayer_Floor() {
@@ -204,6 +211,7 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
 
 void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
     Tween::Kill(objGroup);
+    ShowMatchParticles();
     auto sequence = Tween::Sequence();
     sequence.Insert(0.0f, Tween::LocalRotate(objGroup, {0, 0, RandomTilt()}, 0.1f));
     sequence.Insert(
@@ -211,6 +219,23 @@ void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
         Tween::PunchScale(objGroup, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1.0f).SetEase(Ease::InQuad));
     sequence.Insert(0.2f, Tween::Scale(objGroup, 0.0f, 0.1f).SetEase(Ease::OutQuad));
     sequence.SetTarget(gameObject()).OnComplete(std::move(callback));
+}
+
+// A short burst of sparks where the tile vanishes; it dies with the tile.
+void ItemTile::ShowMatchParticles() {
+    platform::SceneObject* holder = engine().CreateObject("MatchParticles", gameObject());
+    auto* sparks = holder->AddBehaviour<platform::ParticleEffect>();
+    sparks->burstCount = 12;
+    sparks->duration = 0.05f;
+    sparks->lifetime = 0.45f;
+    sparks->minSpeed = 1.5f;
+    sparks->maxSpeed = 3.5f;
+    sparks->startSize = 0.22f;
+    sparks->startColor = platform::Color::Hex(0xffe066);
+    sparks->endColor = platform::Color::White().WithAlpha(0.0f);
+    sparks->sortingLayerName = isTileTutorial ? "TutMove" : "Move";
+    sparks->sortingOrder = 900;
+    sparks->Play();
 }
 
 // --- Undo ---
@@ -283,7 +308,7 @@ void ItemTile::SetHover(bool on) {
     }
     hovered_ = on;
     if (on) {
-        SetLayer(isTileTutorial ? "TutHover" : "Hover", posTile.x - 20 * posTile.y + 400);
+        SetLayer(isTileTutorial ? "TutHover" : "Hover", posTile.x - 20 * posTile.y + 400, true);
         Tween::Scale(objGroup, 1.1f, 0.1f).SetEase(Ease::Linear);
     } else {
         SetOrderLayer_Floor();

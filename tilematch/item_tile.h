@@ -49,8 +49,11 @@ class ItemTile final : public platform::Behaviour {
     void ShowTile();
     void SetOrderLayer_Floor();
     void SetLayer_Floor();
-    void SetLayer(const std::string& layer, int order);
+    // The drawing layer and order of the tile's sprites. With `pictureAfterFaces` (only where
+    // tiles cannot overlap) the picture and cover are drawn in later passes of the layer.
+    void SetLayer(const std::string& layer, int order, bool pictureAfterFaces = false);
     [[nodiscard]] const std::string& sortingLayer() const noexcept { return layer_; }
+    [[nodiscard]] int sortingOrder() const noexcept { return order_; }
     void SetTouch_Avaiable(bool on);
     void SetShadow_Avaiable(bool on);
     [[nodiscard]] bool GetTouch_Avaiable() const;
@@ -75,8 +78,13 @@ class ItemTile final : public platform::Behaviour {
   private:
     void LoadPicture();
     void LeaveFloor();
+    void ShowMatchParticles();
+
+    // Beyond any order of a floor (x − 20 y + 400 stays within 0..800).
+    static constexpr int kPicturePass = 1000;
 
     std::string layer_;
+    int order_ = 0;
     bool hovered_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
@@ -18,6 +19,7 @@
 #include "tilematch/game_level_manager.h"
 #include "tilematch/game_play_manager.h"
 #include "tilematch/notification_popup.h"
+#include "tilematch/screens/glyph.h"
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
@@ -70,13 +72,21 @@ SceneObject* BuildTutorialDim(platform::Engine& engine) {
 void BuildTopBar(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
     SceneObject* bar =
         platform::MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {1080, 200}, {0, -30});
+    // Across the whole width, so that the coins and the pause button keep to the corners of
+    // screens narrower than 9:16.
+    auto* rect = bar->GetBehaviour<platform::RectTransform>();
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->sizeDelta = {0.0f, 200.0f};
     game.topBar = bar;
     game.txtCoin = platform::MakeCounterPill(engine, "CoinGroup", bar, {0.0f, 0.5f}, {40, 0},
                                              "coin", tm_colors::kGold, TileMatchUiStyle());
-    auto* label = platform::MakeCard(engine, "LevelCard", bar, {0.5f, 0.5f}, {330, 110}, {0, 0},
+    // Between the coins and the pause button, on screens down to 9:19.5.
+    auto* label = platform::MakeCard(engine, "LevelCard", bar, {0.5f, 0.5f}, {290, 110}, {45, 0},
                                      Color(0.05f, 0.08f, 0.22f, 0.45f), 55);
     label->raycastTarget = false;
     game.txtLevel = platform::MakeFillLabel(engine, "TxtLevel", &label->object(), "Level: 1", 58);
+    game.txtLevel->shrinkToFit = true;  // "Level: 1000" on one line
     game.btnPause =
         platform::MakeButton(engine, "BtnPause", bar, {1.0f, 0.5f}, {130, 130}, {-95, 0}, "",
                              "pause", tm_colors::kOrange, {}, TileMatchUiStyle().WithCorner(65));
@@ -180,15 +190,31 @@ void BuildFooter(platform::Engine& engine, SceneObject* canvas, GamePlayManager&
     }
 }
 
+// A pointing hand in the unit box (y up), fingertip at the top.
+std::vector<platform::IconPart> HandParts() {
+    const std::vector<glm::vec2> palm = {{-0.28f, -0.45f}, {0.3f, -0.45f},  {0.34f, -0.05f},
+                                         {0.22f, 0.08f},   {-0.12f, 0.08f}, {-0.3f, -0.1f}};
+    const std::vector<glm::vec2> finger = {
+        {-0.12f, 0.0f}, {0.06f, 0.0f}, {0.06f, 0.42f}, {-0.03f, 0.48f}, {-0.12f, 0.42f}};
+    std::vector<platform::IconPart> parts;
+    for (const auto* shape : {&palm, &finger}) {
+        parts.push_back({*shape, false, 0.0f, false, 1.0f});
+        parts.push_back({*shape, true, 0.05f, true, 0.4f});
+    }
+    return parts;
+}
+
 SceneObject* BuildIdleHand(platform::Engine& engine, SceneObject* canvas) {
     SceneObject* hand =
         platform::MakeUiNode(engine, "HandGuide2", canvas, {0.5f, 0.5f}, {150, 150}, {0, 0});
-    auto* image = hand->AddBehaviour<platform::UiImage>();
-    image->shape = platform::UiShape::Icon;
-    image->iconName = "play";
-    image->color = Color::White();
-    image->raycastTarget = false;
-    hand->setLocalEulerAngles({0, 0, 120});
+    auto* glyph = hand->AddBehaviour<UiGlyph>();
+    glyph->parts = HandParts();
+    glyph->color = Color::Hex(0xffd8b5);
+    hand->setLocalEulerAngles({0, 0, 15});
+    // A tap that never ends, as the board's hand shows.
+    platform::Tween::PunchScale(hand, {-0.15f, -0.15f, 0.0f}, 0.8f, 2, 0.5f)
+        .SetLoops(-1)
+        .SetTarget(hand);
     hand->SetActive(false);
     return hand;
 }

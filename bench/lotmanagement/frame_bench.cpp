@@ -122,20 +122,33 @@ class BusyLotBench {
     std::vector<size_t> next_;
 };
 
+// Triangles of the frame's meshes, anti-aliasing ramps included.
+size_t TrianglesIn(const platform::DrawList& frame) {
+    size_t vertices = 0;
+    for (const platform::DrawCommand& command : frame.commands()) {
+        if (command.kind == platform::DrawKind::Triangles) {
+            vertices += command.vertices.size();
+        }
+    }
+    return vertices / 3;
+}
+
 // Each frame recorded, then rasterised with the reference filler and the current one.
 void BM_BusiestLotFrame(benchmark::State& state) {
     BusyLotBench bench;
     platform::FillerComparison comparison(platform::reference::FillTriangles,
                                           static_cast<int>(state.range(0)));
-    size_t moving = 0, frames = 0;
+    size_t moving = 0, frames = 0, triangles = 0;
     for (auto _ : state) {
         comparison.Frame([&] { bench.Frame(); }, bench.render().frame(), &bench.render().images());
         moving += bench.moving();
+        triangles += TrianglesIn(bench.render().frame());
         ++frames;
     }
     comparison.Report(state);
     state.counters["cars"] = static_cast<double>(bench.cars());
     state.counters["moving"] = frames ? static_cast<double>(moving) / frames : 0.0;
+    state.counters["triangles"] = frames ? static_cast<double>(triangles) / frames : 0.0;
 }
 // The argument: bands (threads) of the current side.
 BENCHMARK(BM_BusiestLotFrame)

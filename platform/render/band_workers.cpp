@@ -140,6 +140,7 @@ void BandWorkers::Work(int band) {
             }
         }
         seen = generation_.load(std::memory_order_relaxed);
+        wakesSeen = wakes_;  // the wakes so far were for this job, or one before it
         if (call_ == nullptr) {
             continue;  // too late: the job is done
         }

@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr float kFeather = 0.5f;  // half the width of the anti-aliasing ramp, pixels
+// How far past the target's edges a mesh's corners may all lie and still be drawn: its smoothed
+// silhouette reaches at most a pixel beyond the true edge.
+constexpr float kCullMargin = 2.0f;
 
 // Andrew's monotone chain; the outline of the projected corners.
 std::vector<glm::vec2> ConvexHull(std::vector<glm::vec2> p) {
@@ -61,6 +64,9 @@ void MeshProjector::Add(const MeshRenderer& renderer) {
     for (const glm::vec3& p : mesh->positions) {
         world_.push_back(origin + ax * p.x + ay * p.y + az * p.z);
         camera_.push_back(view_.ToCamera(world_.back()));
+    }
+    if (!renderer.highlight() && OutsideView()) {
+        return;
     }
     const Color base = renderer.Tinted(renderer.color);
     const float nearZ = view_.lens().nearClip;
@@ -213,6 +219,30 @@ void MeshProjector::Add(const MeshRenderer& renderer) {
             }
         }
     }
+}
+
+bool MeshProjector::OutsideView() const {
+    // Every corner behind the near plane, or every corner beyond the same edge of the target:
+    // nothing of the mesh can reach a pixel. Corners behind the camera flip on screen, so a
+    // mesh with some of them is kept.
+    const float nearZ = view_.lens().nearClip;
+    const glm::vec2 size = view_.targetSize();
+    bool allBehind = true;
+    bool anyBehind = false;
+    bool left = true, right = true, above = true, below = true;
+    for (const glm::vec3& c : camera_) {
+        if (c.z < nearZ) {
+            anyBehind = true;
+            continue;
+        }
+        allBehind = false;
+        const glm::vec3 s = view_.CameraToScreen(c);
+        left = left && s.x < -kCullMargin;
+        right = right && s.x > size.x + kCullMargin;
+        above = above && s.y < -kCullMargin;
+        below = below && s.y > size.y + kCullMargin;
+    }
+    return allBehind || (!anyBehind && (left || right || above || below));
 }
 
 template <class OnSilhouette>

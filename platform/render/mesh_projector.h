@@ -13,12 +13,12 @@ namespace platform {
 
 class MeshRenderer;
 
-// The mesh pass of one camera: gathers the triangles of the meshes it sees, drops faces turned
-// away, flat-shades the rest, cuts them at the near plane, and paints them back to front
-// (lower sortingOrder groups first) as one Triangles command. A mesh's silhouette (edges not
-// shared by two of its visible faces) gets a one-pixel ramp of opacity centred on the edge, so
-// solids look as smooth as the 2D shapes. Highlighted meshes then get one outline per highlight
-// group around the hull of their corners (exact for convex shapes).
+// The mesh pass of one camera: gathers the triangles of the meshes it sees (a mesh wholly off
+// the target is skipped), drops faces turned away, flat-shades the rest, cuts them at the near
+// plane, and paints them back to front (lower sortingOrder groups first) as one Triangles command.
+// A mesh's silhouette (edges not shared by two of its visible faces) gets a one-pixel ramp of
+// opacity centred on the edge, so solids look as smooth as the 2D shapes. Highlighted meshes then
+// get one outline per highlight group around the hull of their corners (exact for convex shapes).
 class MeshProjector {
   public:
     MeshProjector(const CameraView& view, const Lighting& lighting);
@@ -41,6 +41,8 @@ class MeshProjector {
         std::vector<glm::vec2> corners;
         RendererHighlight highlight;
     };
+    // Whether the corners just moved to camera space leave the mesh wholly out of sight.
+    [[nodiscard]] bool OutsideView() const;
     template <class OnSilhouette>
     void SmoothSilhouette(const std::vector<int>& triangles, const OnSilhouette& onSilhouette);
     void AddRim(glm::vec2 insetA, glm::vec2 insetB, glm::vec2 outerB, glm::vec2 outerA,

@@ -37,15 +37,17 @@ DrawCommand Line(std::vector<glm::vec2> points, float width, const Color& c, boo
 }  // namespace
 
 void UiIcon::OnPaint(const UiPaintContext& context) const {
-    const ScreenRect r = context.frame.Bounds();
-    const float s = std::min(r.width, r.height);
-    const glm::vec2 c = r.center();
-    // Icon parts live in a unit box with y up; the screen's y points down.
+    // Icon parts live in a unit box with y up, as the frame's local space does, so the frame's
+    // own map places them: a turned or scaled rectangle turns and scales its icon.
+    const UiFrame& frame = context.frame;
+    const glm::vec2 c = (frame.localMin() + frame.localMax()) * 0.5f;
+    const float side = std::min(frame.size.x, frame.size.y);
+    const float s = side * frame.pixelsPerUnit();
     auto project = [&](const IconPart& part) {
         std::vector<glm::vec2> points;
         points.reserve(part.points.size());
         for (const glm::vec2& p : part.points) {
-            points.push_back({c.x + p.x * s, c.y - p.y * s});
+            points.push_back(frame.toScreen.Apply(c + p * side));
         }
         return points;
     };

@@ -139,3 +139,7 @@ void RegisterShellScenes(Engine& engine) {
     scenes.Register("MainMenu", 6, BuildHubScene);
     scenes.Register("Loading", 7, BuildLoadingScene);
 }
+
+void AddPersistentServices(Engine& engine) {
+    AddServices(engine);
+}

@@ -147,7 +147,7 @@ class PlayDriver {
 
     // Plays on to the end by taps chosen by the strategy, keeping `model` in step; answers the
     // model's outcome.
-    BoardPlay::Outcome PlayWithStrategy(BoardPlay& model, double secondsBetweenTaps = 0.45) {
+    BoardPlay::Outcome PlayWithStrategy(BoardPlay& model, double secondsBetweenTaps = 0.35) {
         PlayStrategy strategy;
         while (model.outcome() == BoardPlay::Outcome::Playing) {
             const int tap = strategy.ChooseTap(model);

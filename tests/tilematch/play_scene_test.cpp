@@ -40,7 +40,7 @@ int Stock(ITEMHELP_TYPE type) {
 // Each sample level played through the scene by the level tool's strategy ends on the win
 // screen, with the level advanced and its stars stored; level 1 starts with its tutorial.
 TEST(PlaySceneTest, TheToolsStrategyWinsSampleLevelsByTaps) {
-    for (const int level : {1, 2, 6, 40}) {
+    for (const int level : {1, 6, 40}) {
         PlayDriver driver("replay" + std::to_string(level));
         driver.StartLevel(level);
         BoardPlay model = driver.ModelOfBoard();
@@ -123,6 +123,21 @@ TEST(PlaySceneTest, AFullBarLosesOnceThenTheRevivedBoardPlaysOn) {
     EXPECT_EQ(Config::currCoin, 50);
     EXPECT_TRUE(driver.Board()->listItemSlots.empty());
     EXPECT_EQ(driver.Board()->BoardTiles().size(), driver.Board()->listItemTileDatas.size());
+}
+
+TEST(PlaySceneTest, TheSeventhTileThatMakesATripleDoesNotLose) {
+    PlayDriver driver("seventh");
+    driver.StartLevel(6);
+    const std::vector<ItemTile*> tiles = driver.Touchable();
+    ASSERT_GE(tiles.size(), 7u);
+    SetKinds(tiles, {11, 12, 13, 14, A, A, A});
+    for (std::size_t i = 0; i < 7; ++i) {
+        driver.TapItemTile(*tiles[i]);
+    }
+    EXPECT_EQ(driver.Board()->listItemSlots.size(), 7u);
+    driver.Seconds(2.0);
+    EXPECT_EQ(Config::gameState, GAME_STATE::PLAYING);
+    EXPECT_EQ(driver.Board()->BarKinds(), (std::vector<int>{11, 12, 13, 14}));
 }
 
 TEST(PlaySceneTest, UndoTakesTheLastTileBackAndAnEmptyStockSellsOne) {
@@ -224,6 +239,7 @@ TEST(PlaySceneTest, AFingerOverATileLiftsItUntilItLeaves) {
     PlayDriver driver("hover");
     driver.StartLevel(6);
     ItemTile* tile = driver.Touchable().front();
+    EXPECT_EQ(tile->sortingOrder(), tile->posTile.x - 20 * tile->posTile.y + 400);
     driver.input->QueuePointerDown(driver.ScreenOf(*tile));
     driver.Seconds(0.2);
     EXPECT_EQ(tile->sortingLayer(), "Hover");

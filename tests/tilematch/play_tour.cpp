@@ -45,6 +45,8 @@ void PlayToWin(PlayDriver& driver, const std::filesystem::path& out) {
         if (makesTriple && !tripleShown && model.RemainingOnBoard() < model.TileCount() - 6) {
             driver.Seconds(0.2);
             Shot(driver, out, "tm_triple");
+            driver.Seconds(0.2);
+            Shot(driver, out, "tm_triple_vanish");
             tripleShown = true;
         }
         driver.Seconds(0.45);
@@ -93,6 +95,13 @@ int main(int argc, char** argv) {
         driver.Seconds(1.6);
         Shot(driver, out, "tm_board");
         PlayToWin(driver, out);
+    }
+    // The first-level tutorial, the suggest tutorial of level 3 and the idle hand of level 5.
+    for (const int tutorial : {1, 3, 5}) {
+        PlayDriver driver("tour_tut", RenderWithDisplay());
+        driver.StartLevel(tutorial);
+        driver.Seconds(tutorial == 5 ? 10.5 : 0.5);
+        Shot(driver, out, "tm_help_" + std::to_string(tutorial));
     }
     PlayDriver driver("tour_lose", RenderWithDisplay());
     driver.StartLevel(std::min(level + 30, tilematch::kLevelCount));

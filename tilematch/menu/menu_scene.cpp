@@ -51,11 +51,12 @@ void AddBackdropTiles(Engine& engine, SceneObject* canvas) {
     const struct {
         glm::vec2 at;
         float turn;
-        const char* icon;
-        uint32_t color;
-    } tiles[] = {{{-420, 640}, -12, "heart", 0xff6b6b}, {{430, 560}, 10, "star", 0xffc832},
-                 {{-450, -120}, 8, "bulb", 0x9b6cf0},   {{450, -220}, -9, "heart", 0x4fc3f7},
-                 {{-380, -760}, 14, "star", 0x46c34f},  {{400, -800}, -6, "coin", 0xff9f1c}};
+        int kind;
+    } tiles[] = {{{-420, 640}, -12, 4},
+                 {{-450, -120}, 8, 9},
+                 {{450, -220}, -9, 14},
+                 {{-380, -760}, 14, 6},
+                 {{400, -800}, -6, 19}};
     for (size_t i = 0; i < std::size(tiles); ++i) {
         SceneObject* tile = platform::MakeUiNode(engine, "BackTile" + std::to_string(i), canvas,
                                                  {0.5f, 0.5f}, {170, 180}, tiles[i].at);
@@ -63,16 +64,15 @@ void AddBackdropTiles(Engine& engine, SceneObject* canvas) {
         platform::UiImage* face = platform::AddImage(tile, Color(1.0f, 0.97f, 0.9f, 0.22f),
                                                      platform::UiShape::RoundedRect, 34.0f);
         face->raycastTarget = false;
-        MakeIconImage(engine, "Fruit", tile, {0.5f, 0.5f}, {100, 100}, {0, 0}, tiles[i].icon,
-                      Color::Hex(tiles[i].color).WithAlpha(0.4f));
+        MakeItemPicture(engine, "Fruit", tile, 110, tiles[i].kind)->color =
+            Color(1.0f, 1.0f, 1.0f, 0.45f);
     }
 }
 
 SceneObject* BuildLogo(Engine& engine, SceneObject* canvas) {
     SceneObject* logo =
         platform::MakeUiNode(engine, "Logo", canvas, {0.5f, 1.0f}, {860, 420}, {0, -230});
-    const uint32_t tileColors[] = {0xff6b6b, 0xffc832, 0x46c34f};
-    const char* icons[] = {"heart", "star", "bulb"};
+    const int kinds[] = {1, 11, 17};
     for (int i = 0; i < 3; ++i) {
         SceneObject* tile =
             platform::MakeUiNode(engine, "LogoTile" + std::to_string(i), logo, {0.5f, 1.0f},
@@ -83,8 +83,7 @@ SceneObject* BuildLogo(Engine& engine, SceneObject* canvas) {
         face->gradientBottom = Color::Hex(0xffe0a8);
         face->outlineWidth = 6.0f;
         face->outlineColor = Color::Hex(0xc97a2b);
-        MakeIconImage(engine, "Fruit", tile, {0.5f, 0.5f}, {100, 100}, {0, 0}, icons[i],
-                      Color::Hex(tileColors[i]));
+        MakeItemPicture(engine, "Fruit", tile, 110, kinds[i]);
     }
     platform::UiText* title = platform::MakeLabel(engine, "Title", logo, {0.5f, 0.0f}, {860, 190},
                                                   {0, 20}, "Tile Match", 128, Color::White());

@@ -97,14 +97,12 @@ WinPopup2* BuildWinPopup(Engine& engine, SceneObject* canvas) {
     return win;
 }
 
-// A full bar of seven slots: the reason the level ended.
+// A full bar of seven slots holding the theme's pictures: the reason the level ended.
 void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
     SceneObject* bar = platform::MakeUiNode(engine, "FullBar", card, {0.5f, 0.5f}, {760, 150}, at);
     platform::AddImage(bar, Color::Hex(0x8a5a34), platform::UiShape::RoundedRect, 34.0f)
         ->raycastTarget = false;
-    const char* icons[] = {"heart", "heart", "star", "bulb", "bulb", "coin", "star"};
-    const uint32_t shades[] = {0xff6b6b, 0xff6b6b, 0xffc832, 0x9b6cf0,
-                               0x9b6cf0, 0xff9f1c, 0xffc832};
+    const int kinds[] = {3, 3, 7, 12, 12, 5, 9};
     for (int i = 0; i < 7; ++i) {
         SceneObject* tile =
             platform::MakeUiNode(engine, "Tile" + std::to_string(i), bar, {0.5f, 0.5f}, {96, 118},
@@ -113,8 +111,7 @@ void MakeFullBarPicture(Engine& engine, SceneObject* card, glm::vec2 at) {
             platform::AddImage(tile, Color::Hex(0xfffbef), platform::UiShape::RoundedRect, 18.0f);
         face->gradientBottom = Color::Hex(0xffe0a8);
         face->raycastTarget = false;
-        MakeIconImage(engine, "Fruit", tile, {0.5f, 0.5f}, {70, 70}, {0, 0}, icons[i],
-                      Color::Hex(shades[i]));
+        MakeItemPicture(engine, "Fruit", tile, 80, kinds[i]);
     }
 }
 
@@ -222,7 +219,7 @@ RatePopup* BuildRatePopup(Engine& engine, SceneObject* canvas) {
     SceneObject* root = MakeScreenRoot(engine, "RatePopup", canvas);
     auto* rate = root->AddBehaviour<RatePopup>();
     SceneObject* card =
-        MakePanelCard(engine, "RatePanel", root, {900, 820}, {0, 60}, "Enjoying Tile Match?");
+        MakePanelCard(engine, "RatePanel", root, {900, 820}, {0, 60}, "Love Tile Match?");
     rate->popup = card;
     for (int i = 0; i < 5; ++i) {
         MakeIconImage(engine, "RateStar" + std::to_string(i), card, {0.5f, 0.5f}, {130, 130},

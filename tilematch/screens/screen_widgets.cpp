@@ -1,10 +1,14 @@
 #include "tilematch/screens/screen_widgets.h"
 
+#include "platform/render/render_system.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
+#include "tilematch/config.h"
+#include "tilematch/fruit_pictures.h"
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/tile_match_style.h"
 
@@ -32,6 +36,19 @@ platform::UiGraphic* MakeIconImage(platform::Engine& engine, const std::string& 
     icon->color = color;
     icon->outlineWidth = 4.0f;
     return icon;
+}
+
+platform::UiImage* MakeItemPicture(platform::Engine& engine, const std::string& name,
+                                   SceneObject* parent, float side, int kind) {
+    SceneObject* node =
+        platform::MakeUiNode(engine, name, parent, {0.5f, 0.5f}, {side, side}, {0, 0});
+    platform::UiImage* picture = platform::AddImage(node, platform::Color::White());
+    picture->shape = platform::UiShape::Picture;
+    picture->raycastTarget = false;
+    auto* render = engine.FindSystem<platform::RenderSystem>();
+    picture->pictureId =
+        render ? ItemPictureId(*render, ItemPicturePath(ThemeName(Config::currTheme), kind)) : -1;
+    return picture;
 }
 
 platform::UiText* ButtonLabel(platform::Button* button) {

@@ -28,6 +28,9 @@ platform::UiGraphic* MakeIconImage(platform::Engine& engine, const std::string& 
                                    platform::SceneObject* parent, glm::vec2 anchor, glm::vec2 size,
                                    glm::vec2 position, const std::string& iconName,
                                    platform::Color color);
+// The current theme's picture of item kind 1..20, centred on a new node of `side` units.
+platform::UiImage* MakeItemPicture(platform::Engine& engine, const std::string& name,
+                                   platform::SceneObject* parent, float side, int kind);
 // The label a kit button shows.
 [[nodiscard]] platform::UiText* ButtonLabel(platform::Button* button);
 // A round pop button showing a glyph; answers the glyph.

@@ -1,4 +1,5 @@
 #include "lotmanagement/model/lot_levels.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "tests/lotmanagement/scene/lot_scene_fixture.h"
 
@@ -74,6 +75,49 @@ TEST_F(LotSceneTest, ACarLeftWaitingRetreatsWithoutRewardAndClearsTheSelection) 
         StepUntil([&] { return car->CarSituationState == CarSituationStates::IsFreenNow; }, 1.5));
     EXPECT_EQ(record().Cash, 0);
     EXPECT_FALSE(car->Fillertimer->activeSelf());
+}
+
+int TimesPlayed(const std::string& clip) {
+    int times = 0;
+    for (const platform::PlayRecord& record : platform::Audio::PlayLog()) {
+        times += record.clip == clip;
+    }
+    return times;
+}
+
+// Taps the lot ignores or refuses: a car still sliding onto its stand, a point not bought, a
+// point of another kind (red flash and the wrong sound, the selection kept), and a finger held
+// down, which selects once.
+TEST_F(LotSceneTest, TapsOnTheLotThatSendNoCar) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return CarOn(0) != nullptr; }, 1.0));
+    ASSERT_EQ(CarOn(0)->CarSituationState, CarSituationStates::Movning);
+    TapStand(0);
+    EXPECT_EQ(touch().CurrentPoint.get(), nullptr);
+
+    ASSERT_TRUE(StepUntil([&] { return CarWaitsOn(0); }, 3.0));
+    CarHandler* car = CarOn(0);
+    platform::Audio::ClearPlayLog();
+    inputSystem.QueuePointerDown(ScreenOf(Stand(0).object().position()));
+    engine.StepFrames(5);
+    inputSystem.QueuePointerUp(ScreenOf(Stand(0).object().position()));
+    engine.StepFrames(1);
+    EXPECT_EQ(touch().CurrentPoint.get(), &Stand(0));
+    EXPECT_EQ(TimesPlayed("click"), 1);
+
+    const int unbought = level().nbrOfActiveParkObjs;
+    TapPoint(unbought);
+    EXPECT_EQ(touch().CurrentPoint.get(), &Stand(0));
+    EXPECT_EQ(Point(unbought).Parkingsituation, CurrentParkState::NotPurchased);
+
+    ASSERT_EQ(Point(0).Destinationtype, Destinationtype::None);
+    car->CarType = Cartype::NumTwo;  // a numbered car fits only its own point
+    TapPoint(0);
+    EXPECT_EQ(touch().CurrentPoint.get(), &Stand(0));
+    EXPECT_EQ(car->CarSituationState, CarSituationStates::CanMove);
+    EXPECT_EQ(Point(0).Parkingsituation, CurrentParkState::IsFree);
+    EXPECT_TRUE(Point(0).ColorObj->activeSelf());
+    EXPECT_EQ(TimesPlayed("error"), 1);
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TEST_F(LotSceneTest, TheNextLevelBoughtReloadsTheSceneOnIt) {
             static_cast<int>(info.parkObjs.size()) - 1;
         UseRecord(from, 100000, counts);
         Start();
+        engine.StepSeconds(2.0);  // the camera settles where the tags are meant to be seen
         TapTag(*Point(static_cast<int>(info.parkObjs.size()) - 1).priceObj);
         auto* next = level().nextlevelPurchaseObj->GetBehaviour<NextLevelPurchase>();
         ASSERT_TRUE(next->priceObj->activeInHierarchy());
@@ -123,9 +124,9 @@ TEST_F(LotSceneTest, SavedValuesOutOfRangeAreBroughtBackWithAWarning) {
     platform::LogCapture log;
     Start();
     EXPECT_TRUE(log.Contains("Lot save: level 1 stands 99"));
-    EXPECT_GE(record().LotManagementLevel, 1);
-    EXPECT_LE(record().LotManagementLevel, static_cast<int>(levels.size()));
-    EXPECT_EQ(controller().currentLevel, record().LotManagementLevel - 1);
+    EXPECT_TRUE(log.Contains("Lot save: level " + std::to_string(levels.size() + 4)));
+    EXPECT_EQ(record().LotManagementLevel, 1);
+    EXPECT_EQ(controller().currentLevel, 0);
     EXPECT_EQ(record().Cash, 0);
     for (size_t i = 0; i < levels.size(); ++i) {
         EXPECT_EQ(record().ParkingLotLevelData[i].StartStandsToAvtive,
@@ -141,7 +142,7 @@ TEST_F(LotSceneTest, AResetStartsAfreshWithOnlyTheNewScenesTagsListening) {
     Start();
     const size_t listeners = CashListener::Event().size();
     ASSERT_GT(listeners, 0u);
-    touch().resets();
+    Click("ResetButton");
     engine.StepFrames(2);
     EXPECT_EQ(CashListener::Event().size(), listeners);
     controller().increaseCash(5);  // no tag of the closed scene is called

@@ -82,6 +82,35 @@ TEST_F(MeshTest, OnlySilhouetteEdgesAreSmoothed) {
     EXPECT_EQ(faded, 4 * 3);
 }
 
+// A unit box seen face on by the fixture's orthographic camera (50 pixels a unit on the 540 x 960
+// screen), moved so that its face's nearest edge lies `pixels` beyond one edge of the screen
+// (negative: that far inside it). Only a box wholly out of sight, smoothed edge included, is
+// left out.
+TEST_F(MeshTest, AMeshWhollyOffTheScreenIsLeftOut) {
+    AddOrthographicCamera();
+    struct Case {
+        glm::vec2 direction;  // toward the screen edge it leaves by
+        float pixels;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{-1, 0}, 3.0f, false}, {{1, 0}, 3.0f, false}, {{0, 1}, 3.0f, false},
+        {{0, -1}, 3.0f, false}, {{-1, 0}, 0.5f, true}, {{1, 0}, -1.0f, true},
+        {{0, 1}, 0.5f, true},
+    };
+    const glm::vec2 halfScreen{5.4f, 9.6f};  // world units
+    for (const Case& c : cases) {
+        const glm::vec2 centre = c.direction * (halfScreen + glm::vec2(0.5f + c.pixels / 50.0f));
+        MeshRenderer* box =
+            AddMesh(Mesh::Box(), {centre.x, centre.y, 0}, {1, 1, 1}, Color::White());
+        Step();
+        EXPECT_EQ(render_->stats().meshTriangles > 0, c.drawn)
+            << c.direction.x << "," << c.direction.y << " by " << c.pixels;
+        engine_->Destroy(&box->object());
+        Step();
+    }
+}
+
 TEST_F(MeshTest, FacesTowardTheLightAreBrighter) {
     AddLotCamera();
     render_->lighting().direction = {0, -1, 0};

@@ -1,8 +1,12 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_clip.h"
+#include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_text.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -230,6 +234,32 @@ TEST_F(PaintTest, ViewportClipsItsChildrenAndNestedClipsIntersect) {
     EXPECT_FALSE(commands[0].clip.has_value());  // the viewport's own background
     ExpectClip(commands[1], {100, 100, 300, 300}, "inner");
     ExpectClip(commands[2], {350, 100, 50, 100}, "deepest");
+}
+
+// A turned rectangle turns its icon with it, the same size, about the rectangle's pivot.
+TEST_F(PaintTest, IconsTurnWithTheirRectangle) {
+    SceneObject* node = CreateUiObject(engine, "icon", canvas);
+    Place(*node->GetBehaviour<RectTransform>(), {100, 100, 100, 100});
+    auto* icon = node->AddBehaviour<UiIcon>();
+    icon->icon = IconNamed("coin");
+    icon->outlineWidth = 0.0f;
+    const std::vector<DrawCommand> upright = Painted();
+    node->setLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    const std::vector<DrawCommand> turned = Painted();
+    ASSERT_EQ(turned.size(), upright.size());
+    ASSERT_FALSE(upright.empty());
+    const glm::vec2 pivot{100.0f, 200.0f};
+    const float c = std::cos(glm::radians(-45.0f));
+    const float s = std::sin(glm::radians(-45.0f));
+    for (std::size_t i = 0; i < upright.size(); ++i) {
+        ASSERT_EQ(turned[i].points.size(), upright[i].points.size());
+        for (std::size_t j = 0; j < upright[i].points.size(); ++j) {
+            const glm::vec2 d = upright[i].points[j] - pivot;
+            const glm::vec2 expected = pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+            EXPECT_NEAR(turned[i].points[j].x, expected.x, 1e-2f) << i << " " << j;
+            EXPECT_NEAR(turned[i].points[j].y, expected.y, 1e-2f) << i << " " << j;
+        }
+    }
 }
 
 }  // namespace
