@@ -100,7 +100,7 @@ namespace {
 // A swipe worth searching: it changes the state and ends where the model can tell.
 bool Worthwhile(const SlideResult& slide, const std::optional<int>& along) {
     return slide.outcome == SlideOutcome::LeftLot ||
-           (slide.outcome == SlideOutcome::Stopped && slide.along != *along);
+           (slide.outcome == SlideOutcome::Stopped && !slide.crowded && slide.along != *along);
 }
 
 }  // namespace
@@ -174,7 +174,8 @@ std::optional<LotState> PlaySwipes(const LotModel& model, LotState state,
             return std::nullopt;
         }
         const SlideResult slide = Slide(model, state, s.vehicle, s.direction);
-        if (slide.outcome == SlideOutcome::NotInLot || slide.outcome == SlideOutcome::HitMoving) {
+        if (slide.outcome == SlideOutcome::NotInLot || slide.outcome == SlideOutcome::HitMoving ||
+            slide.crowded) {
             return std::nullopt;
         }
         ApplySlide(state, s.vehicle, slide);

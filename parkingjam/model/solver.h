@@ -28,14 +28,14 @@ struct SolveResult {
     std::size_t statesSeen = 0;
 };
 
-// Swipes that change nothing (a vehicle already reverseDistance from what it would meet) and
-// swipes into a moving barrier are never part of a solution: the first waste a move, the
-// second end where the barrier happens to be.
+// Swipes that change nothing (a vehicle already reverseDistance from what it would meet),
+// swipes into a moving barrier and crowded stops are never part of a solution: the first waste
+// a move, the others end where the game happens to stop them.
 [[nodiscard]] SolveResult SolveLevel(const LotModel& model, const LotState& start,
                                      SolveLimits limits = {});
 
 // Plays swipes from `start`; the state reached, or nullopt when a swipe names a vehicle that is
-// not in the lot or hits a moving barrier.
+// not in the lot, hits a moving barrier or stops crowded.
 [[nodiscard]] std::optional<LotState> PlaySwipes(const LotModel& model, LotState start,
                                                  const std::vector<Swipe>& swipes);
 

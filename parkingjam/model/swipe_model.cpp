@@ -198,6 +198,7 @@ namespace {
 // What lies on a vehicle's way: the nearest thing it meets.
 struct WayAhead {
     int hitGap = INT_MAX;
+    int nextGap = INT_MAX;  // the second nearest thing met
     bool hitMoving = false;
     int hitOverlap = INT_MAX;  // how deep across the thing met reaches into its way
 };
@@ -233,6 +234,11 @@ void Consider(WayAhead& way, const Way& w, const GroundRect& rect, bool moving) 
         return;
     }
     const auto [gap, overlap] = *ahead;
+    if (gap < way.hitGap) {
+        way.nextGap = way.hitGap;
+    } else if (gap < way.nextGap) {
+        way.nextGap = gap;
+    }
     if (gap < way.hitGap || (gap == way.hitGap && overlap < way.hitOverlap)) {
         way.hitMoving = gap < way.hitGap ? moving : (way.hitMoving || moving);
         way.hitGap = gap;
@@ -274,6 +280,7 @@ SlideResult Slide(const LotModel& model, const LotState& state, int index,
     }
     result.outcome = way.hitMoving ? SlideOutcome::HitMoving : SlideOutcome::Stopped;
     result.travelled = way.hitGap;
+    result.crowded = way.nextGap != INT_MAX && way.nextGap - way.hitGap < kReverseDistanceCm;
     result.along = *along + w.drive * std::max(0, way.hitGap - kReverseDistanceCm);
     return result;
 }

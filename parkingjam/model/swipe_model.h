@@ -68,6 +68,9 @@ struct SlideResult {
     int along = 0;  // where it stands after a Stopped or HitMoving slide
     // Distance it drove before the contact (Stopped, HitMoving) or to the edge (LeftLot).
     int travelled = 0;
+    // A second thing lies less than reverseDistance beyond the first contact: the game may
+    // touch both in one physics step and jump back twice, so where it stops is not certain.
+    bool crowded = false;
 };
 
 // The model of a level, or the first reason it cannot be modelled: a vehicle not facing one of

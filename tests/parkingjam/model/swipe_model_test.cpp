@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parkingjam/model/solver.h"
 #include "tests/parkingjam/model/level_fixture.h"
 
 namespace parkingjam {
@@ -97,6 +98,26 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"AlongXLeavesOverTheSideEdge", 270.0f, kCarAcrossAhead, SwipeDirection::Forward,
                   SlideOutcome::LeftLot, 0, 200, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two cones side by side (or one 0.2 m behind the other) may both be touched in one physics
+// step; a cone 0.4 m behind the first never is.
+TEST(SlideTest, ASecondThingCloseBehindTheFirstMakesTheStopCrowded) {
+    const std::pair<float, bool> cases[] = {{-1.75f, true}, {-1.95f, true}, {-2.15f, false}};
+    for (const auto& [secondZ, crowded] : cases) {
+        LevelData level;
+        AddCar(level, {0.0f, 0.0f, 0.0f}, 0.0f);
+        AddCone(level, {-0.25f, 0.0f, -1.75f});
+        AddCone(level, {0.25f, 0.0f, secondZ});
+        const LotModelResult built = BuildLotModel(level);
+        ASSERT_TRUE(built.model) << built.error;
+        const SlideResult slide = Slide(*built.model, built.start, 0, SwipeDirection::Backward);
+        EXPECT_EQ(slide.outcome, SlideOutcome::Stopped);
+        EXPECT_EQ(slide.crowded, crowded) << secondZ;
+        EXPECT_EQ(
+            PlaySwipes(*built.model, built.start, {{0, SwipeDirection::Backward}}).has_value(),
+            !crowded);
+    }
+}
 
 TEST(SlideTest, ApplyingMovesOrRemovesTheVehicle) {
     LevelData level;
