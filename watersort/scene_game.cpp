@@ -4,6 +4,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/automation_hint.h"
 #include "platform/ui/animated_view.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_kit.h"
@@ -11,6 +13,7 @@
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
 #include "watersort/glass_renderer.h"
+#include "watersort/hint_controller.h"
 #include "watersort/level_start_banner.h"
 #include "watersort/levle_geneartor.h"
 #include "watersort/music_controller.h"
@@ -81,6 +84,7 @@ struct GameManagers {
     LevleGeneartor* generator = nullptr;
     GameController_watersort* controller = nullptr;
     GameScManger* screen = nullptr;
+    HintController* hints = nullptr;
 };
 
 // The canvas width and where the top bar's side controls end, for the title between them.
@@ -235,6 +239,12 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
         MakeUiNode(engine, "LevelBox", winCard, {0.5f, 0.5f}, {300, 44}, {0, 2});
     generator->levelNumber_winPanel =
         MakeFillLabel(engine, "LevelNumber", winLevelBox, "Level 1", 34.0f, colours::kInk);
+    platform::SceneObject* hintsBox =
+        MakeUiNode(engine, "HintsUsed", winCard, {0.5f, 0.5f}, {300, 28}, {0, -94});
+    if (HintController* hints = m.hints) {
+        hints->winPanelCount =
+            MakeFillLabel(engine, "Text", hintsBox, "Hints used: 0", 22.0f, colours::kInk);
+    }
     screen->coinsTextWinPanel = MakeCounterPill(engine, "WinCoins", winCard, {0.5f, 0.5f}, {0, -52},
                                                 "coin", colours::kGold, Style());
     MakeButton(
@@ -306,6 +316,57 @@ void BuildPausePanel(platform::Engine& engine, platform::SceneObject* canvas, Ga
     screen->pausePanel = card->parent();
 }
 
+// A ring around a bottle the hint names; gold like the coins, above the glass.
+platform::SpriteRenderer* BuildHintRing(platform::Engine& engine, const std::string& name) {
+    auto* ring = engine.CreateObject(name)->AddBehaviour<platform::SpriteRenderer>();
+    ring->size = {0.70f, 1.50f};
+    ring->cornerRadius = 0.22f;
+    ring->filled = false;
+    ring->outlineWidth = 0.06f;
+    ring->outlineColor = colours::kGold;
+    ring->color = colours::kGold;
+    ring->sortingOrder = 18;
+    return ring;
+}
+
+platform::SpriteRenderer* BuildHintPointer(platform::Engine& engine) {
+    platform::SceneObject* o = engine.CreateObject("HintPointer");
+    auto* arrow = o->AddBehaviour<platform::SpriteRenderer>();
+    arrow->shape = platform::SpriteShape::Icon;
+    arrow->icon = platform::Icon::Arrow;
+    arrow->size = {0.46f, 0.46f};
+    arrow->color = colours::kGold;
+    arrow->outlineWidth = 0.03f;
+    arrow->outlineColor = colours::kInk;
+    arrow->sortingOrder = 19;
+    o->setLocalEulerAngles({0.0f, 0.0f, -90.0f});  // the arrow points down at the bottle
+    return arrow;
+}
+
+// The Hint button under the top bar at the left, clear of the bottles' rows and the bars, and
+// the message for a board that cannot be won any more.
+void BuildHint(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
+    HintController* hints = m.hints;
+    GameScManger* screen = m.screen;
+    MakeButton(
+        engine, "HintButton", canvas, {0.0f, 1.0f}, {96, 84}, {62, -172}, "Hint", "bulb",
+        colours::kGold, [hints, screen] { screen->palyClickSound(), hints->HintPressed(); },
+        Style());
+    platform::SceneObject* message =
+        MakeUiNode(engine, "NoWayOut", canvas, {0.5f, 0.0f}, {500, 64}, {0, 150});
+    AddImage(message, platform::Color(0.05f, 0.08f, 0.25f, 0.88f), platform::UiShape::RoundedRect,
+             24.0f)
+        ->raycastTarget = false;
+    platform::UiText* text = MakeFillLabel(engine, "Text", message,
+                                           "No way out from here \u2014 undo or restart", 24.0f);
+    text->shrinkToFit = true;
+    hints->noWayOut = message;
+    hints->pointer = BuildHintPointer(engine);
+    hints->sourceRing = BuildHintRing(engine, "HintSourceRing");
+    hints->targetRing = BuildHintRing(engine, "HintTargetRing");
+    hints->marker = engine.CreateObject("Hint")->AddBehaviour<platform::AutomationHint>();
+}
+
 }  // namespace
 
 void BuildGameScene(platform::Engine& engine) {
@@ -320,6 +381,7 @@ void BuildGameScene(platform::Engine& engine) {
         m.generator = managers->AddBehaviour<LevleGeneartor>();
         m.controller = managers->AddBehaviour<GameController_watersort>();
         m.screen = managers->AddBehaviour<GameScManger>();
+        m.hints = managers->AddBehaviour<HintController>();
         auto* audio = managers->AddBehaviour<platform::AudioSource>();
         audio->setPlayOnAwake(false);
 
@@ -331,6 +393,7 @@ void BuildGameScene(platform::Engine& engine) {
         BuildWinPanel(engine, canvas, m);
         BuildNotEnoughCoinsPanel(engine, canvas, m.screen);
         BuildPausePanel(engine, canvas, m);
+        BuildHint(engine, canvas, m);
 
         m.generator->BackgroundImage = background->GetBehaviour<BackgroundRenderer>();
         m.generator->parrentRefrence = bottles;

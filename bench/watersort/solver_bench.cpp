@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "tools/watersort_levels/level_checker.h"
-#include "tools/watersort_levels/solver.h"
 #include "watersort/level_data_file.h"
+#include "watersort/pour_solver.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/app/widget_facts.h"
 
+#include "platform/scene/automation_hint.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
@@ -25,6 +26,13 @@ void DescribeWidgetsOf(const SceneObject& object, nlohmann::json& out) {
     }
     if (const auto* toggle = object.GetBehaviour<Toggle>()) {
         out["toggle"] = toggle->isOn();
+    }
+    if (const auto* hint = object.GetBehaviour<AutomationHint>(); hint && !hint->object.empty()) {
+        nlohmann::json facts{{"object", hint->object}, {"move", hint->move}};
+        if (!hint->target.empty()) {
+            facts["target"] = hint->target;
+        }
+        out["hint"] = std::move(facts);
     }
 }
 

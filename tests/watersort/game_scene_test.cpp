@@ -2,11 +2,11 @@
 
 #include "platform/physics/box_collider_2d.h"
 #include "tests/watersort/scene_fixture.h"
-#include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
+#include "watersort/pour_solver.h"
 
 namespace watersort::testing {
 namespace {

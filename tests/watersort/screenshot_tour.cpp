@@ -19,12 +19,12 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
-#include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/keys.h"
 #include "watersort/levle_geneartor.h"
+#include "watersort/pour_solver.h"
 #include "watersort/register_scenes.h"
 
 namespace {

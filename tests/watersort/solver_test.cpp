@@ -1,4 +1,4 @@
-#include "tools/watersort_levels/solver.h"
+#include "watersort/pour_solver.h"
 
 #include <deque>
 #include <map>

@@ -18,10 +18,10 @@
 #include "tilematch/game_level_manager.h"
 #include "tilematch/item_tile.h"
 #include "tools/parkingjam_levels/solutions_file.h"
-#include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/levle_geneartor.h"
+#include "watersort/pour_solver.h"
 
 namespace frame_tour {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/watersort_levels/puzzle.h"
-#include "tools/watersort_levels/solver.h"
 #include "watersort/level_settings.h"
+#include "watersort/pour_puzzle.h"
+#include "watersort/pour_solver.h"
 
 namespace watersort::levels {
 

@@ -1,4 +1,4 @@
-#include "tools/watersort_levels/puzzle.h"
+#include "watersort/pour_puzzle.h"
 
 #include <algorithm>
 

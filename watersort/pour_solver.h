@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "tools/watersort_levels/puzzle.h"
+#include "watersort/pour_puzzle.h"
 
 namespace watersort::levels {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/behaviour.h"
+
+namespace platform {
+
+// What a hint shown on screen points at, for the automation protocol's dump: the object to
+// act on, the move ("pour", "tap", "none" when no move leads to a win) and, for a move between
+// two objects, the object it goes to. Empty `object` while no hint is shown.
+class AutomationHint final : public Behaviour {
+  public:
+    std::string object;
+    std::string move;
+    std::string target;
+};
+
+}  // namespace platform
