@@ -11,8 +11,8 @@ namespace watersort {
 
 namespace {
 
-// Above the bottle's mouth, in world units from its centre.
-constexpr float kPointerLift = 0.95f;
+// Over the bottle's neck, in world units from its centre (higher would reach the Hint button).
+constexpr float kPointerLift = 0.5f;
 // One loop of the pointer: resting on the source, gliding to the target, resting there.
 constexpr float kLoopSeconds = 1.6f;
 

@@ -222,7 +222,7 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
     GameScManger* screen = m.screen;
     LevleGeneartor* generator = m.generator;
     platform::SceneObject* winCard =
-        MakeModal(engine, "WinPanel", canvas, {440, 500}, "Level Complete!",
+        MakeModal(engine, "WinPanel", canvas, {440, 560}, "Level Complete!",
                   platform::Color::Hex(0x2E8B57), Style());
     for (int i = 0; i < 3; ++i) {
         platform::SceneObject* star =
@@ -240,7 +240,7 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
     generator->levelNumber_winPanel =
         MakeFillLabel(engine, "LevelNumber", winLevelBox, "Level 1", 34.0f, colours::kInk);
     platform::SceneObject* hintsBox =
-        MakeUiNode(engine, "HintsUsed", winCard, {0.5f, 0.5f}, {300, 28}, {0, -94});
+        MakeUiNode(engine, "HintsUsed", winCard, {0.5f, 0.5f}, {300, 28}, {0, -88});
     if (HintController* hints = m.hints) {
         hints->winPanelCount =
             MakeFillLabel(engine, "Text", hintsBox, "Hints used: 0", 22.0f, colours::kInk);
@@ -343,13 +343,13 @@ platform::SpriteRenderer* BuildHintPointer(platform::Engine& engine) {
     return arrow;
 }
 
-// The Hint button under the top bar at the left, clear of the bottles' rows and the bars, and
+// The Hint button in the strip between the top bar and the bottles' first row, and
 // the message for a board that cannot be won any more.
 void BuildHint(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
     HintController* hints = m.hints;
     GameScManger* screen = m.screen;
     MakeButton(
-        engine, "HintButton", canvas, {0.0f, 1.0f}, {96, 84}, {62, -172}, "Hint", "bulb",
+        engine, "HintButton", canvas, {0.5f, 1.0f}, {150, 44}, {0, -143}, "Hint", "",
         colours::kGold, [hints, screen] { screen->palyClickSound(), hints->HintPressed(); },
         Style());
     platform::SceneObject* message =
@@ -389,11 +389,11 @@ void BuildGameScene(platform::Engine& engine) {
         BuildTopBar(engine, canvas, m);
         BuildCoinsPopup(engine, canvas, m.screen);
         BuildBottomBar(engine, canvas, m);
+        BuildHint(engine, canvas, m);  // below the banner and the panels
         BuildStartBanner(engine, canvas, m.generator);
         BuildWinPanel(engine, canvas, m);
         BuildNotEnoughCoinsPanel(engine, canvas, m.screen);
         BuildPausePanel(engine, canvas, m);
-        BuildHint(engine, canvas, m);
 
         m.generator->BackgroundImage = background->GetBehaviour<BackgroundRenderer>();
         m.generator->parrentRefrence = bottles;

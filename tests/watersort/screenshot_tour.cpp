@@ -22,6 +22,7 @@
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/game_sc_manger.h"
+#include "watersort/hint_controller.h"
 #include "watersort/keys.h"
 #include "watersort/levle_geneartor.h"
 #include "watersort/pour_solver.h"
@@ -157,6 +158,14 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(kSceneGame);
     tour.Frames(30);
     tour.Shot("03_level");
+    tour.TapUi("Canvas/HintButton");
+    for (int i = 0; i < 6000 && HintController::instance->waiting(); ++i) {
+        tour.Frames(1);
+    }
+    tour.Frames(20);
+    tour.Shot("03_hint");
+    tour.Frames(30);
+    tour.Shot("03_hint_glide");
 
     const levels::SolveResult solution = levels::Solve(tour.Board());
     if (!solution.solved()) {
