@@ -4,6 +4,7 @@
 
 #include "parkingorder/board_art.h"
 #include "parkingorder/game_manager_parking_order.h"
+#include "parkingorder/hint_guide.h"
 #include "parkingorder/hud_widgets.h"
 #include "parkingorder/scene_effects.h"
 #include "parkingorder/ui_controller.h"
@@ -12,6 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/automation_hint.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/animated_view.h"
 #include "platform/ui/button.h"
@@ -145,7 +147,51 @@ SceneObject* MakeDialog(platform::Engine& engine, const std::string& name, Scene
     return &card->object();
 }
 
-void BuildScreen(platform::Engine& engine, UIController& ui) {
+// A ring around a bay the hint names, in the buttons' blue (the parked marker is gold).
+platform::SpriteRenderer* BuildHintRing(platform::Engine& engine, const std::string& name) {
+    auto* ring = engine.CreateObject(name)->AddBehaviour<platform::SpriteRenderer>();
+    ring->shape = platform::SpriteShape::Ellipse;
+    ring->size = {2.0f * kZoneRadius + 0.45f, 2.0f * kZoneRadius + 0.45f};
+    ring->filled = false;
+    ring->outlineWidth = 0.16f;
+    ring->outlineColor = kBlueButton;
+    ring->color = kBlueButton;
+    ring->sortingOrder = 41;
+    return ring;
+}
+
+platform::SpriteRenderer* BuildHintPointer(platform::Engine& engine) {
+    SceneObject* o = engine.CreateObject("HintPointer");
+    auto* arrow = o->AddBehaviour<platform::SpriteRenderer>();
+    arrow->shape = platform::SpriteShape::Icon;
+    arrow->icon = platform::Icon::Arrow;
+    arrow->size = {0.9f, 0.9f};
+    arrow->color = Color::Hex(0xFFC53D);
+    arrow->outlineWidth = 0.06f;
+    arrow->outlineColor = kInk;
+    arrow->sortingOrder = 42;
+    o->setLocalEulerAngles({0.0f, 0.0f, -90.0f});  // the arrow points down at the car
+    return arrow;
+}
+
+// The Hint button above Skip, the message for a board with no win left, the pointer and rings.
+void BuildHint(platform::Engine& engine, SceneObject* canvas, HintGuide& hints) {
+    using namespace std::string_literals;
+    MakeButton(engine, "BtnHint", canvas, {1.0f, 0.0f}, {240, 120}, {-40, 230}, "Hint"s, "",
+               Color::Hex(0xFFB020), [&hints] { hints.HintPressed(); });
+    auto* message = MakeCard(engine, "NoWayOut", canvas, {0.5f, 0.0f}, {980, 120}, {0, 380},
+                             Color(0.14f, 0.21f, 0.29f, 0.9f), 44);
+    message->raycastTarget = false;
+    MakeLabel(engine, "Text", &message->object(), {0.5f, 0.5f}, {940, 110}, {0, 0},
+              "No way out from here \u2014 undo or restart", 46, Color::White());
+    hints.noWayOut = &message->object();
+    hints.pointer = BuildHintPointer(engine);
+    hints.carRing = BuildHintRing(engine, "HintCarRing");
+    hints.bayRing = BuildHintRing(engine, "HintBayRing");
+    hints.marker = engine.CreateObject("HintMarker")->AddBehaviour<platform::AutomationHint>();
+}
+
+void BuildScreen(platform::Engine& engine, UIController& ui, HintGuide& hints) {
     SceneObject* canvas = &ui.object();
     using namespace std::string_literals;
 
@@ -222,6 +268,8 @@ void BuildScreen(platform::Engine& engine, UIController& ui) {
               "\u2605\u2605\u2605", 180, Color::Hex(0xFFC53D));
     ui.txtCompleteMoves = MakeLabel(engine, "TxtMoves", completeCard, {0.5f, 0.5f}, {760, 90},
                                     {0, -40}, "Solved in 0 moves", 50, Color::Hex(0x4D6478));
+    hints.completeCount = MakeLabel(engine, "TxtHints", completeCard, {0.5f, 0.5f}, {760, 70},
+                                    {0, -125}, "Hints used: 0", 42, Color::Hex(0x4D6478));
     MakeButton(engine, "BtnNext", completeCard, {0.5f, 0.0f}, {560, 150}, {0, 70}, "Next"s, "",
                kGreenButton, [&ui] { ui.NextLevel(); });
     completePanel->SetActive(false);
@@ -298,10 +346,12 @@ void BuildGameplayScene(platform::Engine& engine) {
     SceneObject* confetti = BuildConfetti(engine);
 
     SceneObject* canvas = MakeCanvas(engine, "Canvas", 0);
+    auto* hints = engine.CreateObject("HintGuide")->AddBehaviour<HintGuide>();
     auto* ui = canvas->AddBehaviour<UIController>();
     ui->backgroundMusic = music;
     ui->completeParticles = confetti;
-    BuildScreen(engine, *ui);
+    BuildHint(engine, canvas, *hints);  // below the panels
+    BuildScreen(engine, *ui, *hints);
 }
 
 }  // namespace parkingorder

@@ -364,7 +364,7 @@ void BuildHint(platform::Engine& engine, platform::SceneObject* canvas, GameMana
     hints->pointer = BuildHintPointer(engine);
     hints->sourceRing = BuildHintRing(engine, "HintSourceRing");
     hints->targetRing = BuildHintRing(engine, "HintTargetRing");
-    hints->marker = engine.CreateObject("Hint")->AddBehaviour<platform::AutomationHint>();
+    hints->marker = engine.CreateObject("HintMarker")->AddBehaviour<platform::AutomationHint>();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class HintTest : public WaterSortSceneTest {
             Frames(1);
         }
         nlohmann::json facts;
-        platform::DescribeWidgetsOf(*engine.Find("Hint"), facts);
+        platform::DescribeWidgetsOf(*engine.Find("HintMarker"), facts);
         return facts.value("hint", nlohmann::json());
     }
     void TapPath(const std::string& path) {
@@ -131,7 +131,7 @@ TEST_F(HintTest, APourOfThePlayersOwnTakesTheHintAway) {
     WaitForPours();
     EXPECT_FALSE(Shown("HintPointer"));
     nlohmann::json facts;
-    platform::DescribeWidgetsOf(*engine.Find("Hint"), facts);
+    platform::DescribeWidgetsOf(*engine.Find("HintMarker"), facts);
     EXPECT_FALSE(facts.contains("hint"));
 }
 
