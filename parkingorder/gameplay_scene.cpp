@@ -147,15 +147,16 @@ SceneObject* MakeDialog(platform::Engine& engine, const std::string& name, Scene
     return &card->object();
 }
 
-// A ring around a bay the hint names, in the buttons' blue (the parked marker is gold).
+// A ring around a bay the hint names, white: no car or bay has that colour, and the parked
+// marker is gold.
 platform::SpriteRenderer* BuildHintRing(platform::Engine& engine, const std::string& name) {
     auto* ring = engine.CreateObject(name)->AddBehaviour<platform::SpriteRenderer>();
     ring->shape = platform::SpriteShape::Ellipse;
     ring->size = {2.0f * kZoneRadius + 0.45f, 2.0f * kZoneRadius + 0.45f};
     ring->filled = false;
     ring->outlineWidth = 0.16f;
-    ring->outlineColor = kBlueButton;
-    ring->color = kBlueButton;
+    ring->outlineColor = Color::White();
+    ring->color = Color::White();
     ring->sortingOrder = 41;
     return ring;
 }
@@ -174,10 +175,11 @@ platform::SpriteRenderer* BuildHintPointer(platform::Engine& engine) {
     return arrow;
 }
 
-// The Hint button above Skip, the message for a board with no win left, the pointer and rings.
+// The Hint button under the top bar at the right (the tutorial card covers the bottom), the message
+// for a board with no win left, the pointer and rings.
 void BuildHint(platform::Engine& engine, SceneObject* canvas, HintGuide& hints) {
     using namespace std::string_literals;
-    MakeButton(engine, "BtnHint", canvas, {1.0f, 0.0f}, {240, 120}, {-40, 230}, "Hint"s, "",
+    MakeButton(engine, "BtnHint", canvas, {1.0f, 1.0f}, {220, 110}, {-40, -278}, "Hint"s, "",
                Color::Hex(0xFFB020), [&hints] { hints.HintPressed(); });
     auto* message = MakeCard(engine, "NoWayOut", canvas, {0.5f, 0.0f}, {980, 120}, {0, 380},
                              Color(0.14f, 0.21f, 0.29f, 0.9f), 44);
