@@ -43,8 +43,7 @@ TEST(TileBarTemplate, RefusesFaultyCountsAndShapes) {
          "3 tiles to deal but only 1 placeholders"},
         {R"({"floors":[{"placeholders":[[0,0]]}],"TypeOfLevel":[21],"TileAmount":[1]})",
          "\"TypeOfLevel\" holds 21"},
-        {R"({"floors":[{"placeholders":[[0]]}],"TypeOfLevel":[1],"TileAmount":[1]})",
-         "not [x, y]"},
+        {R"({"floors":[{"placeholders":[[0]]}],"TypeOfLevel":[1],"TileAmount":[1]})", "not [x, y]"},
         {R"({"floors":[],"TypeOfLevel":[1,2],"TileAmount":[0]})", "differ in length"},
         {R"([1,2])", "not an object"},
         {R"({"floors":)", ""},  // refused by the parser; any reason
@@ -65,7 +64,7 @@ TEST(TileBarRules, CoveringReachesSeventyFiveOnBothAxes) {
     const struct {
         glm::vec2 offset;
         bool covers;
-    } cases[] = {{{0, 0}, true},       {{75, 75}, true},     {{-75, -75}, true},
+    } cases[] = {{{0, 0}, true},       {{75, 75}, true},      {{-75, -75}, true},
                  {{75.01f, 0}, false}, {{0, -75.01f}, false}, {{150, 0}, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Covers(c.offset, {0, 0}), c.covers) << c.offset.x << "," << c.offset.y;
@@ -266,8 +265,8 @@ TEST_F(TileBarScene, UndoSendsTheLastTileBackToItsPlace) {
 
 TEST_F(TileBarScene, FaultyOrMissingTemplateIsRefusedOnScreen) {
     for (const int stored : {0, 20}) {
-        const std::filesystem::path data = std::filesystem::temp_directory_path() /
-                                           ("tilebar_data_" + std::to_string(::getpid()));
+        const std::filesystem::path data =
+            std::filesystem::temp_directory_path() / ("tilebar_data_" + std::to_string(::getpid()));
         std::filesystem::create_directories(data / "TileBar/Level");
         std::ofstream(data / "TileBar/Level/Level1.json")
             << R"({"floors":[{"placeholders":[[0,0],[150,0]]}],"TypeOfLevel":[1],"TileAmount":[3]})";

@@ -16,9 +16,13 @@ void Floor::SetTiles() {
     }
 }
 
-void Floor::MoveLeft(float duration) { StartRoutine(SlideFromRight(duration)); }
+void Floor::MoveLeft(float duration) {
+    StartRoutine(SlideFromRight(duration));
+}
 
-void Floor::MoveRight(float duration) { StartRoutine(SlideFromLeft(duration)); }
+void Floor::MoveRight(float duration) {
+    StartRoutine(SlideFromLeft(duration));
+}
 
 platform::Routine Floor::SlideFromRight(float duration) {
     SetLocalXY(object(), {720.0f, 0.0f});

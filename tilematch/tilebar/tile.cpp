@@ -59,7 +59,9 @@ void ScaleTransision::OnEnable() {
     }
 }
 
-void ScaleTransision::Disable() { StartRoutine(Shrink()); }
+void ScaleTransision::Disable() {
+    StartRoutine(Shrink());
+}
 
 platform::Routine ScaleTransision::Grow() {
     for (float e = 0.0f;; e += 5.0f * platform::Time::deltaTime()) {

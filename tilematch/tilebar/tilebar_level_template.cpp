@@ -77,15 +77,14 @@ SceneObject* BuildLevelTemplate(platform::Engine& engine, SceneObject* parent,
         controller->floors.push_back(floor);
     }
     for (const int kind : level.TypeOfLevel) {
-        controller->TypeOfLevel.push_back([kind](platform::Engine& e, SceneObject* p) {
-            return BuildTileTemplate(e, p, kind);
-        });
+        controller->TypeOfLevel.push_back(
+            [kind](platform::Engine& e, SceneObject* p) { return BuildTileTemplate(e, p, kind); });
     }
     controller->TileAmount = level.TileAmount;
     controller->bar = BuildBar(engine, root);
-    controller->undoBtn =
-        platform::MakeButton(engine, "BtnUndo", root, {0.5f, 0.5f}, {300, 120}, {0, -790}, "Undo",
-                             "", tm_colors::kOrange, [] {}, TileMatchUiStyle());
+    controller->undoBtn = platform::MakeButton(
+        engine, "BtnUndo", root, {0.5f, 0.5f}, {300, 120}, {0, -790}, "Undo", "",
+        tm_colors::kOrange, [] {}, TileMatchUiStyle());
     return root;
 }
 

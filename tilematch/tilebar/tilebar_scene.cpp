@@ -42,8 +42,9 @@ SceneObject* BuildWinPopUp(Engine& engine, SceneObject* canvas) {
         root = root->parent();
     }
     auto* win = root->AddBehaviour<WinPopUp>();
-    platform::MakeButton(engine, "BtnNext", card, {0.5f, 0.0f}, {440, 150}, {0, 70}, "Next", "",
-                         tm_colors::kGreen, [win] { win->Next(); }, TileMatchUiStyle());
+    platform::MakeButton(
+        engine, "BtnNext", card, {0.5f, 0.0f}, {440, 150}, {0, 70}, "Next", "", tm_colors::kGreen,
+        [win] { win->Next(); }, TileMatchUiStyle());
     root->SetActive(false);
     return root;
 }
@@ -68,16 +69,15 @@ void BuildTileBarScene(Engine& engine) {
         SceneObject* root = platform::MakeFillNode(engine, "GameManager_Tavrel", canvas);
         auto* manager = root->AddBehaviour<GameManager_Tavrel>();
         manager->currentLevel = RememberedLevel(manager->maxLevel);
-        manager->levelLabel = platform::MakeLabel(engine, "LevelText", root, {0.5f, 1.0f},
-                                                  {600, 110}, {0, -110}, "Level", 76,
-                                                  Color::White());
-        manager->message =
-            platform::MakeLabel(engine, "Message", root, {0.5f, 0.5f}, {960, 200}, {0, 150}, "",
-                                56, Color::White());
+        manager->levelLabel =
+            platform::MakeLabel(engine, "LevelText", root, {0.5f, 1.0f}, {600, 110}, {0, -110},
+                                "Level", 76, Color::White());
+        manager->message = platform::MakeLabel(engine, "Message", root, {0.5f, 0.5f}, {960, 200},
+                                               {0, 150}, "", 56, Color::White());
         manager->message->object().SetActive(false);
-        platform::MakeButton(engine, "BtnBack", root, {0.0f, 1.0f}, {220, 110}, {150, -110},
-                             "Menu", "", tm_colors::kBlue,
-                             [&engine] { engine.LoadScene(kSceneMenu); }, TileMatchUiStyle());
+        platform::MakeButton(
+            engine, "BtnBack", root, {0.0f, 1.0f}, {220, 110}, {150, -110}, "Menu", "",
+            tm_colors::kBlue, [&engine] { engine.LoadScene(kSceneMenu); }, TileMatchUiStyle());
         manager->winPopUp = BuildWinPopUp(engine, canvas);
     });
 }

@@ -36,10 +36,9 @@ bool BarBoard::IsTappable(int tile) const {
         tiles_[static_cast<size_t>(tile)].state != TileState::OnFloor) {
         return false;
     }
-    return std::none_of(coveredBy_[static_cast<size_t>(tile)].begin(),
-                        coveredBy_[static_cast<size_t>(tile)].end(), [this](int u) {
-                            return tiles_[static_cast<size_t>(u)].state == TileState::OnFloor;
-                        });
+    return std::none_of(
+        coveredBy_[static_cast<size_t>(tile)].begin(), coveredBy_[static_cast<size_t>(tile)].end(),
+        [this](int u) { return tiles_[static_cast<size_t>(u)].state == TileState::OnFloor; });
 }
 
 std::vector<int> BarBoard::Tappable() const {
@@ -100,9 +99,10 @@ namespace {
 int TapPromise(const BarBoard& board, const std::vector<int>& tappable, int tile) {
     const BoardTile& t = board.tiles()[static_cast<size_t>(tile)];
     const int inBar = board.CountInBar(t.kind);
-    const int reachable = static_cast<int>(std::count_if(tappable.begin(), tappable.end(), [&](int u) {
-        return board.tiles()[static_cast<size_t>(u)].kind == t.kind;
-    }));
+    const int reachable =
+        static_cast<int>(std::count_if(tappable.begin(), tappable.end(), [&](int u) {
+            return board.tiles()[static_cast<size_t>(u)].kind == t.kind;
+        }));
     int score = inBar * 100;
     if (inBar == 2) {
         score += 1000;

@@ -62,8 +62,8 @@ class BarBoard {
 
 // A strong player: a depth-first search over the tappable tiles, the most promising first (a
 // kind that completes a triple, then kinds already in the bar, then tiles that uncover most),
-// giving up after `nodeBudget` positions tried. Answers the taps of a won game; empty when none found
-// (and for a board already won).
+// giving up after `nodeBudget` positions tried. Answers the taps of a won game; empty when none
+// found (and for a board already won).
 [[nodiscard]] std::vector<int> FindWinningTaps(const BarBoard& board, int nodeBudget = 4000);
 
 }  // namespace tilematch::tilebar

@@ -18,8 +18,7 @@ constexpr int kMaxPlaceholders = 400;
 constexpr float kMaxReach = 4000.0f;
 
 std::optional<glm::vec2> ReadPoint(const json& value) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() ||
-        !value[1].is_number()) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         return std::nullopt;
     }
     const glm::vec2 p{value[0].get<float>(), value[1].get<float>()};

@@ -20,9 +20,9 @@ struct BarFloor {
 };
 
 struct BarLevel {
-    std::vector<BarFloor> floors;   // floor i+1 lies on floor i
-    std::vector<int> TypeOfLevel;   // one kind per entry
-    std::vector<int> TileAmount;    // tiles of each entry of TypeOfLevel
+    std::vector<BarFloor> floors;  // floor i+1 lies on floor i
+    std::vector<int> TypeOfLevel;  // one kind per entry
+    std::vector<int> TileAmount;   // tiles of each entry of TypeOfLevel
 };
 
 // "TileBar/Level/Level" + number: where the template of a level is found among the resources.
