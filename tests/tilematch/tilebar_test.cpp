@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
+#include "tests/tilematch/tilebar_fixture.h"
 #include "tilematch/tilebar/floor.h"
 #include "tilematch/tilebar/game_manager_tavrel.h"
 #include "tilematch/tilebar/level_controller.h"
@@ -120,163 +121,153 @@ TEST(TileBarRules, TopFloorCoversOnlyTheFloorDirectlyBelow) {
     EXPECT_EQ(played.Tappable(), std::vector<int>{1});
 }
 
-// A headless engine with the "TileBar" scene, its own store and the shipped templates.
-class TileBarScene : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tilebar_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        platform::Random::Seed(11);
-        platform::Prefs::Open(folder_ / "prefs.sqlite");
-        platform::Prefs::DeleteAll();
-        platform::Resources::SetRoot(TILEBAR_DATA_DIR);
-        engine_ = std::make_unique<platform::Engine>();
-        auto& ui = engine_->System<platform::UiSystem>();
-        auto render = std::make_unique<platform::RenderSystem>();
-        render->AddOverlayPainter(platform::UiSystem::kPaintOrder,
-                                  [&ui](platform::DrawList& list) { ui.Paint(list); });
-        engine_->AddSystem(std::move(render));
-        input_ = &engine_->System<platform::InputSystem>();
-        engine_->scenes().Register("TileBar", -1, BuildTileBarScene);
-        engine_->scenes().Register("Menu", -1, [](platform::Engine&) {});
-    }
-    void TearDown() override {
-        engine_.reset();
-        platform::Prefs::Close();
-        platform::Resources::ResetRootForTesting();
-        std::filesystem::remove_all(folder_);
-    }
+using testing::TileBarDriver;
 
-    void Open(double settle = 0.8) {
-        engine_->LoadScene("TileBar");
-        engine_->StepSeconds(settle);
+// A data folder of templates written by a test, removed with it.
+class TemplateFolder {
+  public:
+    TemplateFolder()
+        : root_(std::filesystem::temp_directory_path() /
+                ("tilebar_data_" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(root_ / "TileBar/Level");
     }
-    void TapObject(const platform::SceneObject& o) {
-        const glm::vec2 at = o.GetBehaviour<platform::RectTransform>()->frame().Box().center;
-        input_->QueuePointerDown(at);
-        engine_->StepFrames(1);
-        input_->QueuePointerUp(at);
-        engine_->StepFrames(1);
+    ~TemplateFolder() { std::filesystem::remove_all(root_); }
+    TemplateFolder(const TemplateFolder&) = delete;
+    TemplateFolder& operator=(const TemplateFolder&) = delete;
+    void Write(int number, const std::string& text) const {
+        std::ofstream(root_ / (BarLevelResourcePath(number) + ".json")) << text;
     }
-    void TapNamed(const std::string& name) {
-        platform::SceneObject* o = engine_->Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        TapObject(*o);
-    }
-    static LevelController* Controller() {
-        return GameManager_Tavrel::instance->level->GetBehaviourInChildren<LevelController>();
-    }
-    // The dealt tiles in deal order, with the board the model makes of them.
-    static std::vector<Tile*> DealtTiles() {
-        std::vector<Tile*> tiles;
-        for (platform::SceneObject* floor : Controller()->floors) {
-            for (const auto& child : floor->children()) {
-                Tile* tile = child->GetBehaviour<Tile>();
-                if (tile && !child->isDestroyed() && tile->tileType > 0) {
-                    tiles.push_back(tile);
-                }
-            }
-        }
-        return tiles;
-    }
-    static BarBoard ModelOf(const std::vector<Tile*>& tiles, int number) {
-        std::ifstream in(std::string(TILEBAR_DATA_DIR) + "/" + BarLevelResourcePath(number) +
-                         ".json");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
-        std::vector<int> kinds;
-        for (const Tile* t : tiles) {
-            kinds.push_back(t->tileType);
-        }
-        return BarBoard(*ReadBarLevel(text).level, kinds);
-    }
-    [[nodiscard]] std::string LevelText() const {
-        return GameManager_Tavrel::instance->levelLabel->text;
-    }
-
-    std::unique_ptr<platform::Engine> engine_;
-    platform::InputSystem* input_ = nullptr;
+    [[nodiscard]] const std::filesystem::path& root() const { return root_; }
 
   private:
-    std::filesystem::path folder_;
+    std::filesystem::path root_;
 };
 
-TEST_F(TileBarScene, NothingIsTappableBeforeTheFirstCheck) {
-    Open(0.3);
-    const std::vector<Tile*> tiles = DealtTiles();
+constexpr const char* kEmptyLevel = R"({"floors":[],"TypeOfLevel":[],"TileAmount":[]})";
+
+TEST(TileBarScene, NothingIsTappableBeforeTheFirstCheck) {
+    TileBarDriver driver("first_check", TILEBAR_DATA_DIR);
+    driver.Open(0.3);
+    const std::vector<Tile*> tiles = TileBarDriver::DealtTiles();
     ASSERT_FALSE(tiles.empty());
-    TapObject(tiles.back()->object());
+    driver.Tap(tiles.back()->object());
     EXPECT_TRUE(tiles.back()->isActive) << "a tap before the first board check does nothing";
-    engine_->StepSeconds(0.4);
+    driver.Seconds(0.4);
     EXPECT_TRUE(tiles.back()->isClickable);
 }
 
 // The strategy's winning taps played on the real scene: at every step the scene's tappable
 // tiles are the model's; the win stores the next level, which the win screen opens, and a
 // restart comes back to it.
-TEST_F(TileBarScene, StrategyReplayWinsAndTheNextLevelIsRemembered) {
+TEST(TileBarScene, StrategyReplayWinsAndTheNextLevelIsRemembered) {
+    TileBarDriver driver("replay", TILEBAR_DATA_DIR);
     platform::Prefs::SetInt("CURREN_LEVEL", 5);
-    Open();
-    ASSERT_EQ(LevelText(), "Level 5");
-    const std::vector<Tile*> tiles = DealtTiles();
-    BarBoard model = ModelOf(tiles, 5);
+    driver.Open();
+    ASSERT_EQ(TileBarDriver::LevelText(), "Level 5");
+    const std::vector<Tile*> tiles = TileBarDriver::DealtTiles();
+    BarBoard model = driver.ModelOf(tiles, 5);
     const std::vector<int> taps = FindWinningTaps(model);
     ASSERT_FALSE(taps.empty());
     for (const int tap : taps) {
-        std::vector<int> sceneTappable;
-        for (size_t i = 0; i < tiles.size(); ++i) {
-            if (tiles[i]->isClickable && tiles[i]->isActive) {
-                sceneTappable.push_back(static_cast<int>(i));
-            }
-        }
-        ASSERT_EQ(sceneTappable, model.Tappable());
-        TapObject(tiles[static_cast<size_t>(tap)]->object());
+        ASSERT_EQ(TileBarDriver::SceneTappable(tiles), model.Tappable());
+        driver.Tap(tiles[static_cast<size_t>(tap)]->object());
         ASSERT_TRUE(model.Tap(tap));
-        engine_->StepSeconds(0.9);  // the flight, a triple's wait and the close-up
+        driver.Seconds(0.9);  // the flight, a triple's wait and the close-up
     }
-    engine_->StepSeconds(1.2);
-    EXPECT_TRUE(engine_->Find("WinPopUp")->activeInHierarchy());
+    driver.Seconds(1.2);
+    EXPECT_TRUE(driver.IsShown("WinPopUp"));
     EXPECT_EQ(platform::Prefs::GetInt("CURREN_LEVEL"), 6);
-    TapNamed("BtnNext");
-    EXPECT_EQ(LevelText(), "Level 6");
-    EXPECT_FALSE(engine_->Find("WinPopUp", true)->activeInHierarchy());
-    engine_->LoadScene("Menu");
-    engine_->StepFrames(2);
-    Open();
-    EXPECT_EQ(LevelText(), "Level 6");
+    ASSERT_TRUE(driver.TapNamed("BtnNext"));
+    EXPECT_EQ(TileBarDriver::LevelText(), "Level 6");
+    EXPECT_FALSE(driver.IsShown("WinPopUp"));
+    driver.engine.LoadScene("Menu");
+    driver.Seconds(0.1);
+    driver.Open();
+    EXPECT_EQ(TileBarDriver::LevelText(), "Level 6");
 }
 
-TEST_F(TileBarScene, UndoSendsTheLastTileBackToItsPlace) {
-    Open();
-    Tile* tile = DealtTiles().back();  // the top floor's last tile
+TEST(TileBarScene, UndoWhileTheTileStillFliesSendsItBack) {
+    TileBarDriver driver("undo", TILEBAR_DATA_DIR);
+    driver.Open();
+    Tile* tile = TileBarDriver::DealtTiles().back();  // on the top floor
     platform::SceneObject* floor = tile->object().parent();
     const glm::vec2 home = LocalXY(tile->object());
-    TapObject(tile->object());
+    driver.Tap(tile->object());
     ASSERT_FALSE(tile->isActive);
-    TapNamed("BtnUndo");
-    engine_->StepSeconds(1.2);
+    ASSERT_TRUE(driver.TapNamed("BtnUndo"));
+    driver.Seconds(1.2);
     EXPECT_EQ(tile->object().parent(), floor);
     EXPECT_EQ(LocalXY(tile->object()), home);
     EXPECT_TRUE(tile->isActive && tile->isClickable);
-    EXPECT_EQ(Controller()->tilesInBar[0], nullptr);
+    EXPECT_EQ(TileBarDriver::Controller()->tilesInBar[0], nullptr);
 }
 
-TEST_F(TileBarScene, FaultyOrMissingTemplateIsRefusedOnScreen) {
-    for (const int stored : {0, 20}) {
-        const std::filesystem::path data =
-            std::filesystem::temp_directory_path() / ("tilebar_data_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data / "TileBar/Level");
-        std::ofstream(data / "TileBar/Level/Level1.json")
-            << R"({"floors":[{"placeholders":[[0,0],[150,0]]}],"TypeOfLevel":[1],"TileAmount":[3]})";
-        platform::Resources::SetRoot(data);
-        platform::Prefs::SetInt("CURREN_LEVEL", stored == 0 ? 1 : stored);
-        platform::LogCapture log;
-        Open();
-        EXPECT_EQ(GameManager_Tavrel::instance->level, nullptr);
-        EXPECT_TRUE(engine_->Find("Message")->activeInHierarchy()) << stored;
-        std::filesystem::remove_all(data);
+// Bar [A, B, A, C] and an A: places 0, 2 and 4 empty at once, the As shrink away 0.3 s later,
+// B and C close up to places 0 and 1, undo does nothing; the board emptied wins with tiles
+// still in the bar.
+TEST(TileBarScene, TripleLeavesTheBarAndTheRestClosesUp) {
+    TemplateFolder data;
+    data.Write(1, R"({"floors":[{"placeholders":[[-375,0],[-225,0],[-75,0],[75,0],[225,0],)"
+                  R"([375,0]]}],"TypeOfLevel":[1,2,3,4],"TileAmount":[3,1,1,1]})");
+    TileBarDriver driver("triple", data.root());
+    driver.Open();
+    std::vector<Tile*> byKind[5];
+    for (Tile* t : TileBarDriver::DealtTiles()) {
+        byKind[t->tileType].push_back(t);
+    }
+    for (Tile* t : {byKind[1][0], byKind[2][0], byKind[1][1], byKind[3][0], byKind[1][2]}) {
+        driver.Tap(t->object());
+    }
+    LevelController& level = *TileBarDriver::Controller();
+    EXPECT_EQ(level.tilesInBar[0], nullptr);
+    EXPECT_EQ(level.tilesInBar[1], byKind[2][0]);
+    EXPECT_EQ(level.tilesInBar[2], nullptr);
+    EXPECT_EQ(level.tilesInBar[3], byKind[3][0]);
+    EXPECT_EQ(level.tilesInBar[4], nullptr);
+    ASSERT_TRUE(driver.TapNamed("BtnUndo"));
+    driver.Seconds(1.0);
+    EXPECT_FALSE(byKind[1][2]->object().activeSelf()) << "shrunk away";
+    EXPECT_EQ(level.tilesInBar[0], byKind[2][0]);
+    EXPECT_EQ(level.tilesInBar[1], byKind[3][0]);
+    EXPECT_EQ(LocalXY(byKind[3][0]->object()), glm::vec2(BarPlaceX(1), 0.0f));
+    EXPECT_FALSE(driver.IsShown("WinPopUp"));
+    driver.Tap(byKind[4][0]->object());
+    driver.Seconds(1.2);
+    EXPECT_TRUE(driver.IsShown("WinPopUp")) << "won with tiles still in the bar";
+}
+
+// An empty level is won at the first check; after the last level the next is drawn from
+// 1 to 19 and stored.
+TEST(TileBarScene, AfterTheLastLevelTheNextIsDrawnBelowIt) {
+    TemplateFolder data;
+    for (int n = 1; n <= kBarLevelCount; ++n) {
+        data.Write(n, kEmptyLevel);
+    }
+    TileBarDriver driver("wrap", data.root());
+    platform::Prefs::SetInt("CURREN_LEVEL", kBarLevelCount);
+    driver.Open(0.4);
+    EXPECT_FALSE(driver.IsShown("WinPopUp"));
+    driver.Seconds(1.2);
+    ASSERT_TRUE(driver.IsShown("WinPopUp"));
+    ASSERT_TRUE(driver.TapNamed("BtnNext"));
+    const int next = GameManager_Tavrel::instance->currentLevel;
+    EXPECT_GE(next, 1);
+    EXPECT_LT(next, kBarLevelCount);
+    EXPECT_EQ(platform::Prefs::GetInt("CURREN_LEVEL"), next);
+}
+
+// A faulty template (fewer placeholders than tiles) and a missing one are refused with a
+// diagnostic and a message on screen.
+TEST(TileBarScene, FaultyOrMissingTemplateIsRefusedOnScreen) {
+    TemplateFolder data;
+    data.Write(1, R"({"floors":[{"placeholders":[[0,0],[150,0]]}],"TypeOfLevel":[1],)"
+                  R"("TileAmount":[3]})");
+    for (const int stored : {1, 20}) {
+        TileBarDriver driver("refused", data.root());
+        platform::Prefs::SetInt("CURREN_LEVEL", stored);
+        driver.Open();
+        EXPECT_EQ(GameManager_Tavrel::instance->level, nullptr) << stored;
+        EXPECT_TRUE(driver.IsShown("Message")) << stored;
     }
 }
 
