@@ -76,7 +76,7 @@ void BuildTileBarScene(Engine& engine) {
                                                {0, 150}, "", 56, Color::White());
         manager->message->object().SetActive(false);
         platform::MakeButton(
-            engine, "BtnBack", root, {0.0f, 1.0f}, {220, 110}, {150, -110}, "Menu", "",
+            engine, "BtnBack", root, {0.0f, 1.0f}, {220, 110}, {40, -55}, "Menu", "",
             tm_colors::kBlue, [&engine] { engine.LoadScene(kSceneMenu); }, TileMatchUiStyle());
         manager->winPopUp = BuildWinPopUp(engine, canvas);
     });
