@@ -25,8 +25,7 @@ std::unique_ptr<platform::RenderSystem> Render(bool rasterise) {
 
 // A fresh level each 60 frames (outside the timing): the slide, then a top tile tapped.
 void RunLevelFrames(benchmark::State& state, bool rasterise) {
-    tilematch::tilebar::testing::TileBarDriver driver("bench", TILEBAR_DATA_DIR,
-                                                      Render(rasterise));
+    tilematch::tilebar::testing::TileBarDriver driver("bench", TILEBAR_DATA_DIR, Render(rasterise));
     int frame = 1000;
     for (auto _ : state) {
         if (frame >= 60) {

@@ -5,6 +5,7 @@ set(TILEBAR_SCENE_SOURCES
   tilebar/game_manager_tavrel.cpp
   tilebar/level_controller.cpp
   tilebar/tile.cpp
+  tilebar/tile_pictures.cpp
   tilebar/tilebar_level_template.cpp
   tilebar/tilebar_scene.cpp
 )

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "platform/render/render_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
-#include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
 #include "tilematch/tilebar/floor.h"
 #include "tilematch/tilebar/level_controller.h"
 #include "tilematch/tilebar/tile.h"
+#include "tilematch/tilebar/tile_pictures.h"
 
 namespace tilematch::tilebar {
 
@@ -42,19 +43,18 @@ SceneObject* BuildBar(platform::Engine& engine, SceneObject* root) {
 SceneObject* BuildTileTemplate(platform::Engine& engine, SceneObject* parent, int kind) {
     SceneObject* tile = platform::MakeUiNode(engine, "Tile" + std::to_string(kind), parent,
                                              {0.5f, 0.5f}, kTileSize);
-    platform::UiImage* face =
-        platform::AddImage(tile, Color::Hex(0xfffbef), platform::UiShape::RoundedRect, 26.0f);
-    face->gradientBottom = Color::Hex(0xffe3b0);
-    face->outlineWidth = 5.0f;
-    face->outlineColor = Color::Hex(0xb8732f);
-    MakeItemPicture(engine, "Fruit", tile, 104, kind)->raycastTarget = false;
+    auto* render = engine.FindSystem<platform::RenderSystem>();
+    platform::UiImage* face = platform::AddImage(tile, Color::White());
+    face->shape = platform::UiShape::Picture;
+    face->pictureId = render ? TileFacePictureId(*render, kind) : -1;
     auto* behaviour = tile->AddBehaviour<Tile>();
     behaviour->tileType = kind;
     behaviour->button = tile->AddBehaviour<platform::Button>();
     SceneObject* shadow = platform::MakeFillNode(engine, "Shadow", tile);
-    platform::AddImage(shadow, Color(0.05f, 0.03f, 0.0f, 0.5f), platform::UiShape::RoundedRect,
-                       26.0f)
-        ->raycastTarget = false;
+    auto* look = shadow->AddBehaviour<TileShadowLook>();
+    look->face = face;
+    look->facePicture = face->pictureId;
+    look->shadedPicture = render ? TileShadedPictureId(*render, kind) : -1;
     behaviour->shadow = shadow;
     tile->AddBehaviour<ScaleTransision>();
     return tile;
