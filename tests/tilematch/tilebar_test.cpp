@@ -20,6 +20,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
 #include "tests/tilematch/tilebar_fixture.h"
+#include "tilematch/tilebar/check_tile_map.h"
 #include "tilematch/tilebar/floor.h"
 #include "tilematch/tilebar/game_manager_tavrel.h"
 #include "tilematch/tilebar/level_controller.h"
@@ -122,6 +123,21 @@ TEST(TileBarRules, TopFloorCoversOnlyTheFloorDirectlyBelow) {
 }
 
 using testing::TileBarDriver;
+
+TEST(TileBarDiagnostics, CheckTileMapLogsTheLayerBeforeItsFirstFrame) {
+    TileMapLayer layer;
+    layer.cells = {{{2, -1}, "grass"}, {{0, 3}, "sand"}, {{2, 1}, "grass"}};
+    platform::Engine engine;
+    engine.CreateObject("Grid")->AddBehaviour<CheckTileMap>()->tilemap = &layer;
+    platform::LogCapture log;
+    engine.StepFrames(1);
+    std::vector<std::string> lines;
+    for (const platform::LogLine& line : log.lines()) {
+        lines.push_back(line.text);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"2", "0", "2", "-1", "3", "0 3", "2 -1", "2 1"}));
+    EXPECT_EQ(TileMapReport({}), std::vector<std::string>{"0"});
+}
 
 // A data folder of templates written by a test, removed with it.
 class TemplateFolder {
