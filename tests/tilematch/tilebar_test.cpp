@@ -272,6 +272,33 @@ TEST(TileBarScene, AfterTheLastLevelTheNextIsDrawnBelowIt) {
     EXPECT_EQ(platform::Prefs::GetInt("CURREN_LEVEL"), next);
 }
 
+// The stored level is where the scene starts; one past the last is drawn below it, and a value
+// out of range starts level 1.
+TEST(TileBarScene, TheSceneStartsAtTheStoredLevel) {
+    TemplateFolder data;
+    for (int n = 1; n <= kBarLevelCount; ++n) {
+        data.Write(n, kEmptyLevel);
+    }
+    const struct {
+        int stored;
+        int low;
+        int high;
+    } cases[] = {{7, 7, 7},
+                 {kBarLevelCount, kBarLevelCount, kBarLevelCount},
+                 {kBarLevelCount + 1, 1, kBarLevelCount - 1},
+                 {0, 1, 1},
+                 {-5, 1, 1},
+                 {kBarLevelCount + 2, 1, 1}};
+    for (const auto& c : cases) {
+        TileBarDriver driver("stored", data.root());
+        platform::Prefs::SetInt("CURREN_LEVEL", c.stored);
+        driver.Open(0.1);
+        const int level = GameManager_Tavrel::instance->currentLevel;
+        EXPECT_GE(level, c.low) << c.stored;
+        EXPECT_LE(level, c.high) << c.stored;
+    }
+}
+
 // A faulty template (fewer placeholders than tiles) and a missing one are refused with a
 // diagnostic and a message on screen.
 TEST(TileBarScene, FaultyOrMissingTemplateIsRefusedOnScreen) {

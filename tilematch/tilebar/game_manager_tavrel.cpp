@@ -24,8 +24,13 @@ void GameManager_Tavrel::OnCreate() {
 }
 
 void GameManager_Tavrel::OnStart() {
-    if (platform::Prefs::HasKey(kCurrentLevelKey)) {
-        currentLevel = platform::Prefs::GetInt(kCurrentLevelKey);
+    if (!platform::Prefs::HasKey(kCurrentLevelKey)) {
+        return;
+    }
+    // A saved number without a template (out of range) keeps the level being played.
+    const int stored = platform::Prefs::GetInt(kCurrentLevelKey);
+    if (stored >= 1 && stored <= maxLevel) {
+        currentLevel = stored;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/button.h"
@@ -50,9 +51,13 @@ SceneObject* BuildWinPopUp(Engine& engine, SceneObject* canvas) {
 }
 
 // The level number an author would set on the manager: the remembered one, so that a player
-// comes back to the level reached.
+// comes back to the level reached. One past the last (the last level won, the win screen left
+// unanswered) is drawn below it as the win screen's button would.
 int RememberedLevel(int maxLevel) {
     const int stored = platform::Prefs::GetInt(kCurrentLevelKey, 1);
+    if (stored == maxLevel + 1) {
+        return platform::Random::Range(1, maxLevel);
+    }
     if (stored < 1 || stored > maxLevel) {
         platform::LogWarning("TileBar: stored level " + std::to_string(stored) +
                              " is out of range; level 1");
