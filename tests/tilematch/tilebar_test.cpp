@@ -174,32 +174,43 @@ TEST(TileBarScene, NothingIsTappableBeforeTheFirstCheck) {
 
 // The strategy's winning taps played on the real scene: at every step the scene's tappable
 // tiles are the model's; the win stores the next level, which the win screen opens, and a
-// restart comes back to it.
+// restart comes back to it. A two-floor level and the largest one.
+#ifdef TILEBAR_SAMPLED_REPLAY
+constexpr int kReplayedLevels[] = {5};
+#else
+constexpr int kReplayedLevels[] = {5, kBarLevelCount};
+#endif
+
 TEST(TileBarScene, StrategyReplayWinsAndTheNextLevelIsRemembered) {
-    TileBarDriver driver("replay", TILEBAR_DATA_DIR);
-    platform::Prefs::SetInt("CURREN_LEVEL", 5);
-    driver.Open();
-    ASSERT_EQ(TileBarDriver::LevelText(), "Level 5");
-    const std::vector<Tile*> tiles = TileBarDriver::DealtTiles();
-    BarBoard model = driver.ModelOf(tiles, 5);
-    const std::vector<int> taps = FindWinningTaps(model);
-    ASSERT_FALSE(taps.empty());
-    for (const int tap : taps) {
-        ASSERT_EQ(TileBarDriver::SceneTappable(tiles), model.Tappable());
-        driver.Tap(tiles[static_cast<size_t>(tap)]->object());
-        ASSERT_TRUE(model.Tap(tap));
-        driver.Seconds(0.9);  // the flight, a triple's wait and the close-up
+    for (const int number : kReplayedLevels) {
+        TileBarDriver driver("replay", TILEBAR_DATA_DIR);
+        platform::Prefs::SetInt("CURREN_LEVEL", number);
+        driver.Open();
+        ASSERT_EQ(TileBarDriver::LevelText(), "Level " + std::to_string(number));
+        const std::vector<Tile*> tiles = TileBarDriver::DealtTiles();
+        BarBoard model = driver.ModelOf(tiles, number);
+        const std::vector<int> taps = FindWinningTaps(model);
+        ASSERT_FALSE(taps.empty()) << number;
+        for (const int tap : taps) {
+            ASSERT_EQ(TileBarDriver::SceneTappable(tiles), model.Tappable()) << number;
+            driver.Tap(tiles[static_cast<size_t>(tap)]->object());
+            ASSERT_TRUE(model.Tap(tap));
+            driver.Seconds(0.9);  // the flight, a triple's wait and the close-up
+        }
+        driver.Seconds(1.2);
+        EXPECT_TRUE(driver.IsShown("WinPopUp")) << number;
+        EXPECT_EQ(platform::Prefs::GetInt("CURREN_LEVEL"), number + 1);
+        if (number == kBarLevelCount) {
+            continue;  // what follows the last level is its own test
+        }
+        ASSERT_TRUE(driver.TapNamed("BtnNext"));
+        EXPECT_EQ(TileBarDriver::LevelText(), "Level " + std::to_string(number + 1));
+        EXPECT_FALSE(driver.IsShown("WinPopUp"));
+        driver.engine.LoadScene("Menu");
+        driver.Seconds(0.1);
+        driver.Open();
+        EXPECT_EQ(TileBarDriver::LevelText(), "Level " + std::to_string(number + 1));
     }
-    driver.Seconds(1.2);
-    EXPECT_TRUE(driver.IsShown("WinPopUp"));
-    EXPECT_EQ(platform::Prefs::GetInt("CURREN_LEVEL"), 6);
-    ASSERT_TRUE(driver.TapNamed("BtnNext"));
-    EXPECT_EQ(TileBarDriver::LevelText(), "Level 6");
-    EXPECT_FALSE(driver.IsShown("WinPopUp"));
-    driver.engine.LoadScene("Menu");
-    driver.Seconds(0.1);
-    driver.Open();
-    EXPECT_EQ(TileBarDriver::LevelText(), "Level 6");
 }
 
 TEST(TileBarScene, UndoWhileTheTileStillFliesSendsItBack) {
