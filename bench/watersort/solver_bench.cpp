@@ -3,6 +3,7 @@
 
 #include "tools/watersort_levels/level_checker.h"
 #include "watersort/level_data_file.h"
+#include "watersort/pour_hint.h"
 #include "watersort/pour_solver.h"
 
 namespace {
@@ -44,5 +45,20 @@ void BM_SolveHardestLevel(benchmark::State& state) {
                    " boards");
 }
 BENCHMARK(BM_SolveHardestLevel)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The hint's search from the hardest Hard board as dealt: what the worker thread spends on the
+// hardest hint (the frame only copies the board and polls).
+void BM_PourHintHardestBoard(benchmark::State& state) {
+    int number = 0;
+    const Puzzle puzzle = HardestOf(LevelsCategories::Hard, &number);
+    PourHint hint;
+    for (auto _ : state) {
+        hint = FindPourHint(puzzle);
+        benchmark::DoNotOptimize(hint);
+    }
+    state.SetLabel("Hard " + std::to_string(number) + ": " + std::to_string(hint.movesLeft) +
+                   " pours left");
+}
+BENCHMARK(BM_PourHintHardestBoard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
