@@ -62,6 +62,9 @@ std::optional<levels::Puzzle> HintController::SettledBoard() const {
 }
 
 void HintController::OnUpdate() {
+    if (!shown_ && !wanted_) {
+        return;
+    }
     const std::optional<levels::Puzzle> board = SettledBoard();
     const std::string key = board ? levels::DescribePuzzle(*board) : std::string();
     if (shown_ && key != shownKey_) {

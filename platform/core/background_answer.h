@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,10 @@ class BackgroundAnswer {
         }
         asked_ = key;
         answer_.reset();
+        LetGoOfFinished();
+        if (InWork()) {
+            dropped_.push_back(std::move(pending_));  // a future of std::async waits when destroyed
+        }
         pending_ = std::async(std::launch::async, std::move(work));
     }
     // The answer for `key` once it is there; nullopt while in work or when asked for another.
@@ -39,13 +44,18 @@ class BackgroundAnswer {
         return pending_.valid() &&
                pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     }
-    // Forgets the question; work in flight finishes unseen.
-    void Forget() { asked_.reset(), answer_.reset(); }
 
   private:
+    void LetGoOfFinished() {
+        std::erase_if(dropped_, [](const std::future<Answer>& f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    }
+
     std::optional<Key> asked_;
     std::optional<Answer> answer_;
     std::future<Answer> pending_;
+    std::vector<std::future<Answer>> dropped_;
 };
 
 }  // namespace platform
