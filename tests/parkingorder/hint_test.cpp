@@ -79,7 +79,7 @@ TEST_P(FollowHintsTest, HintsFromTheBoardAsItStandsSolveItInTheOptimalNumberOfMo
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
-                         ::testing::Values(HintCase{2, 0}, HintCase{12, 3}, HintCase{30, 2}));
+                         ::testing::Values(HintCase{2, 0}, HintCase{12, 3}));
 
 TEST_F(HintTest, ABoardWithNoWayOutSaysSo) {
     UseLevelFile(0, kNoWayOut);

@@ -91,8 +91,8 @@ TEST_P(FollowHintsTest, HintsFromTheBoardAsItStandsWinInTheOptimalNumberOfPours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
-                         ::testing::Values(HintCase{LevelsCategories::Hard, 3, 0},
-                                           HintCase{LevelsCategories::Normal, 5, 4}),
+                         ::testing::Values(HintCase{LevelsCategories::Hard, 3, 14},
+                                           HintCase{LevelsCategories::Easy, 13, 2}),
                          [](const auto& info) {
                              return std::string(CategoryName(info.param.category)) +
                                     std::to_string(info.param.index);
