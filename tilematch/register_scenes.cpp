@@ -6,6 +6,8 @@
 #include "tilematch/config.h"
 #include "tilematch/menu/menu_scene.h"
 #include "tilematch/play_scene.h"
+#include "tilematch/tilebar/game_manager_tavrel.h"
+#include "tilematch/tilebar/tilebar_scene.h"
 
 namespace tilematch {
 
@@ -14,6 +16,7 @@ void RegisterTileMatchScenes(platform::Engine& engine) {
     scenes.Register(std::string(kSceneLoad), 13, BuildLoadScene);
     scenes.Register(std::string(kSceneMenu), 16, BuildMenuScene);
     scenes.Register(std::string(kScenePlay), 17, BuildPlayScene);
+    scenes.Register(std::string(tilebar::kSceneTileBar), -1, tilebar::BuildTileBarScene);
 }
 
 }  // namespace tilematch
