@@ -6,6 +6,7 @@
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/ui_look.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
@@ -261,7 +262,12 @@ void BuildPopups(const Screen& s) {
     Popup(s, "BossLevelPopup", "BOSS LEVEL", "Clear the lot before your moves run out!",
           h.bossLevelPopup, kRed);
     SceneObject* granny = Popup(s, "GrannyPanel", "HEADS UP!", "", h.grannyPanel, kPurple);
-    h.grannyText = granny->Find("Text")->GetBehaviour<UiText>();
+    SceneObject* grannyTextNode = granny->Find("Text");
+    // Between the picture that the pop-up shows above its line and the OK button.
+    auto* grannyLine = grannyTextNode->GetBehaviour<platform::RectTransform>();
+    grannyLine->anchoredPosition = {0.0f, -80.0f};
+    grannyLine->sizeDelta = {760.0f, 160.0f};
+    h.grannyText = grannyTextNode->GetBehaviour<UiText>();
     const char* icons[3] = {"heart", "star", "bulb"};
     for (int k = 0; k < 3; ++k) {
         SceneObject* pic = platform::MakeUiNode(s.engine, "GrannyPicture", granny, {0.5f, 1.0f},

@@ -418,6 +418,31 @@ TEST_F(GameplayLoopTest, HittingAWalkingPedestrianLosesWithTheAccidentPicture) {
     EXPECT_EQ(SaveData::Instance->ParkingLevel, 1);
 }
 
+TEST_F(GameplayLoopTest, ThePedestrianIntroShowsItsPictureAboveItsLine) {
+    for (const int levelNumber : {16, 26, 32}) {
+        SCOPED_TRACE(levelNumber);
+        UseLevel(levelNumber - 1, LevelOf({{kShortCar, 0.0f, 0.0f, 90.0f}}));
+        SetProgress(levelNumber);
+        OpenScene();
+        ASSERT_TRUE(IsShown("Canvas/GrannyPanel"));
+        platform::SceneObject* card = engine.Find("Canvas/GrannyPanel/Card");
+        const platform::ScreenRect line = BoundsOf(*card->Find("Text"));
+        int pictures = 0;
+        for (size_t i = 0; i < card->childCount(); ++i) {
+            platform::SceneObject* child = card->child(i);
+            if (child->name() != "GrannyPicture" || !child->activeSelf()) {
+                continue;
+            }
+            ++pictures;
+            const platform::ScreenRect picture = BoundsOf(*child);
+            EXPECT_LE(picture.y + picture.height, line.y);  // screen y grows downwards
+        }
+        EXPECT_EQ(pictures, 1);
+        const platform::ScreenRect ok = BoundsOf(*card->Find("OkButton"));
+        EXPECT_LE(line.y + line.height, ok.y);
+    }
+}
+
 TEST_F(GameplayLoopTest, APedestrianStandsWhileAVehicleIsInItsWay) {
     // A pedestrian walking +x along the walkway towards a car that stands across it.
     LevelData asset = LevelOf({{kShortCar, 1.0f, -4.5f, 90.0f}});
