@@ -1,6 +1,9 @@
 #include "view/screen_fitting.h"
 
+#include <cmath>
 #include <string>
+
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
@@ -20,6 +23,14 @@ float CameraSizeFor(float aspect, float initialSize, float targetAspect) {
         return initialSize;
     }
     return initialSize * (targetAspect / aspect);
+}
+
+float FieldOfViewFor(float aspect, float fieldOfView, float targetAspect) {
+    if (aspect <= 0.0f || aspect >= targetAspect) {
+        return fieldOfView;
+    }
+    const float halfTan = std::tan(glm::radians(fieldOfView * 0.5f)) * (targetAspect / aspect);
+    return glm::degrees(2.0f * std::atan(halfTan));
 }
 
 float CanvasMatchFor(float aspect) {
@@ -67,6 +78,16 @@ void BackgroundFitAll::Fit() {
 void CameraFitWidth::Fit() {
     if (platform::Camera* camera = platform::Camera::main()) {
         camera->orthographicSize = CameraSizeFor(camera->aspect(), initialSize, targetAspect);
+    }
+}
+
+void PerspectiveFitWidth::Fit() {
+    platform::Camera* camera = object().GetBehaviour<platform::Camera>();
+    if (!camera) {
+        camera = platform::Camera::main();
+    }
+    if (camera) {
+        camera->fieldOfView = FieldOfViewFor(camera->aspect(), initialFieldOfView, targetAspect);
     }
 }
 

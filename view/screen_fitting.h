@@ -18,6 +18,9 @@ inline constexpr float kReferenceAspect = 0.5625f;
 [[nodiscard]] float BackgroundScaleFor(float aspect, float targetAspect);
 // Orthographic half-height that keeps the reference screen's visible width.
 [[nodiscard]] float CameraSizeFor(float aspect, float initialSize, float targetAspect);
+// Vertical field of view (degrees) that keeps the reference screen's horizontal view on screens
+// narrower than targetAspect; wider screens keep fieldOfView, so nothing is lost at the top.
+[[nodiscard]] float FieldOfViewFor(float aspect, float fieldOfView, float targetAspect);
 // Canvas match: height (1) on screens wider than the reference, else width (0).
 [[nodiscard]] float CanvasMatchFor(float aspect);
 
@@ -59,6 +62,18 @@ class CameraFitWidth final : public ScreenFollower {
 
   protected:
     void OnCreate() override { FitNow(); }
+    void Fit() override;
+};
+
+// The perspective counterpart of CameraFitWidth, for 3D play fields framed on the reference
+// screen: widens the camera on its object (else the main camera) on tall narrow screens.
+class PerspectiveFitWidth final : public ScreenFollower {
+  public:
+    float initialFieldOfView = 60.0f;
+    float targetAspect = kReferenceAspect;
+
+  protected:
+    void OnStart() override { FitNow(); }
     void Fit() override;
 };
 

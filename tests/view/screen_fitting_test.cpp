@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
+
 #include "platform/core/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -36,6 +40,14 @@ TEST(ScreenFitRules, FollowTheAspectTable) {
         EXPECT_NEAR(CameraSizeFor(aspect, 10.3f, kReferenceAspect), c.cameraSize, 1e-4f);
         EXPECT_EQ(CanvasMatchFor(aspect), c.canvasMatch);
     }
+}
+
+TEST(ScreenFitRules, PerspectiveViewKeepsTheReferenceWidthOnTallScreens) {
+    EXPECT_FLOAT_EQ(FieldOfViewFor(0.5625f, 50.0f, kReferenceAspect), 50.0f);
+    EXPECT_FLOAT_EQ(FieldOfViewFor(0.75f, 50.0f, kReferenceAspect), 50.0f);
+    const float tall = FieldOfViewFor(0.45f, 50.0f, kReferenceAspect);
+    const float halfWidthTan = std::tan(glm::radians(tall * 0.5f)) * 0.45f;
+    EXPECT_NEAR(halfWidthTan, std::tan(glm::radians(25.0f)) * 0.5625f, 1e-5f);
 }
 
 TEST(ScreenFitRules, TabletBackgroundScaleIsAboutOnePointThreeEightThree) {
