@@ -4,6 +4,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
 #include "view/screen_fitting.h"
 
 void FitCanvasesToScreen(platform::Engine& engine) {
@@ -25,4 +26,13 @@ std::function<void(platform::Engine&)> FittedToScreen(
         build(engine);
         FitCanvasesToScreen(engine);
     };
+}
+
+void SpanScreenWidth(platform::SceneObject& node) {
+    if (auto* rect = node.GetBehaviour<platform::RectTransform>()) {
+        rect->anchorMin.x = 0.0f;
+        rect->anchorMax.x = 1.0f;
+        rect->sizeDelta.x = 0.0f;
+        rect->anchoredPosition.x = 0.0f;
+    }
 }
