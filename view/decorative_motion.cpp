@@ -18,8 +18,13 @@ void Auto_Rotate::OnUpdate() {
 }
 
 void ShownViewEffect::OnStart() {
-    if (view) {
-        view->onShown.AddListener([this] { Play(); });
+    if (!view) {
+        return;
+    }
+    view->onShown.AddListener([this] { Play(); });
+    // An effect on the view's own object starts a frame after the view was shown.
+    if (view->object().activeInHierarchy() && view->isVisible() && !view->isAnimating()) {
+        Play();
     }
 }
 
