@@ -1,6 +1,7 @@
 #include "app/compendium_scenes.h"
 
 #include "lotmanagement/lot_scene.h"
+#include "parkingjam/parkingjam_scenes.h"
 #include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/app/system_browser.h"
@@ -16,6 +17,7 @@ namespace compendium {
 void RegisterAllScenes(platform::Engine& engine) {
     // The shell first: its placeholders give way to each game's own scenes.
     RegisterShellScenes(engine);
+    RegisterParkingJamScenes(engine);
     RegisterParkingOrderScenes(engine);
     tilematch::RegisterTileMatchScenes(engine);
     RegisterWaterSortScenes(engine);

@@ -8,6 +8,7 @@
 #include "lotmanagement/game_controller.h"
 #include "lotmanagement/input_touch_manager.h"
 #include "lotmanagement/model/lot_rules.h"
+#include "lotmanagement/scene_toggles.h"
 #include "lotmanagement/start_point.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/time.h"
@@ -15,16 +16,6 @@
 #include "platform/ui/ui_text.h"
 
 namespace lotmanagement {
-
-namespace {
-
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void CarHandler::OnStart() {
     starter();

@@ -1,29 +1,16 @@
 #include "lotmanagement/destination_handler.h"
 
 #include "lotmanagement/model/lot_rules.h"
-#include "platform/physics/box_collider.h"
-#include "platform/render/mesh_renderer.h"
+#include "lotmanagement/scene_toggles.h"
 #include "platform/ui/ui_text.h"
 
 namespace lotmanagement {
-
-namespace {
-
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-}  // namespace
 
 void DestinationHandler::DestinationLightDecision(platform::Color color) {
     if (!ColorObj) {
         return;
     }
-    if (auto* mesh = ColorObj->GetBehaviour<platform::MeshRenderer>()) {
-        mesh->color = color;
-    }
-    ColorObj->SetActive(true);
+    ShowFlash(ColorObj, color);
     Invoke("disableColorObj", kPointFlashSeconds, [this] { disableColorObj(); });
 }
 
@@ -41,9 +28,7 @@ void DestinationHandler::Unlock() {
     SetShown(priceObj, false);
     SetShown(numObj, true);
     SetShown(LineObjsToEnable, true);
-    if (auto* collider = object().GetBehaviour<platform::BoxCollider>()) {
-        collider->setEnabled(true);
-    }
+    SetTappable(object(), true);
 }
 
 void DestinationHandler::Lock() {
@@ -52,9 +37,7 @@ void DestinationHandler::Lock() {
     SetShown(priceObj, false);
     SetShown(numObj, false);
     SetShown(LineObjsToEnable, false);
-    if (auto* collider = object().GetBehaviour<platform::BoxCollider>()) {
-        collider->setEnabled(false);
-    }
+    SetTappable(object(), false);
     cashListener.Listen(*this, &DestinationHandler::checkPurchaseStatus);
 }
 

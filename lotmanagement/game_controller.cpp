@@ -9,6 +9,7 @@
 #include "lotmanagement/model/save_repair.h"
 #include "lotmanagement/next_level_purchase.h"
 #include "lotmanagement/price_tag.h"
+#include "lotmanagement/scene_toggles.h"
 #include "lotmanagement/start_point.h"
 #include "lotmanagement/start_stand_handler.h"
 #include "platform/animation/animator.h"
@@ -34,12 +35,6 @@ platform::Ref<GameController> instance;
 
 constexpr float kFadeSeconds = 2.0f;
 constexpr float kFirstTagRefresh = 1.0f;
-
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 SaveData& Record() {
     return *SaveData::Instance;

@@ -1,5 +1,6 @@
 // GameController: double cash for a rewarded video, and the interstitial pause after parkings.
 #include "lotmanagement/game_controller.h"
+#include "lotmanagement/scene_toggles.h"
 #include "platform/ads/simulated_ad_display.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -21,12 +22,6 @@ constexpr float kInterstitialGrace = 0.5f;
 bool RewardedVideoAvailable() {
     const MyAdsManager* ads = MyAdsManager::Instance();
     return ads && ads->IsSecondaryRewardedAvailable();
-}
-
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 platform::UiImage* TwoXFiller(const platform::Ref<platform::SceneObject>& bar) {

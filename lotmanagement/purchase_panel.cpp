@@ -1,6 +1,7 @@
 #include "lotmanagement/purchase_panel.h"
 
 #include "lotmanagement/game_controller.h"
+#include "lotmanagement/scene_toggles.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/render/screen.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr float kBeforeTurning = 0.05f;
 constexpr float kAfterTurning = 0.5f;
 constexpr const char* kLevelSelectionScene = "PlayerSelection";
-
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 

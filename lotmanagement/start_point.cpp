@@ -2,29 +2,16 @@
 
 #include "lotmanagement/car_handler.h"
 #include "lotmanagement/model/lot_rules.h"
-#include "platform/physics/box_collider.h"
-#include "platform/render/mesh_renderer.h"
+#include "lotmanagement/scene_toggles.h"
 #include "platform/ui/ui_text.h"
 
 namespace lotmanagement {
-
-namespace {
-
-void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-}  // namespace
 
 void StartPoint::StartLightDecision(platform::Color color) {
     if (!ColorObj) {
         return;
     }
-    if (auto* mesh = ColorObj->GetBehaviour<platform::MeshRenderer>()) {
-        mesh->color = color;
-    }
-    ColorObj->SetActive(true);
+    ShowFlash(ColorObj, color);
     Invoke("disableColorObj", kStandFlashSeconds, [this] { disableColorObj(); });
 }
 
@@ -41,9 +28,7 @@ void StartPoint::Unlock() {
     isUnlocked = true;
     SetShown(priceObj, false);
     SetShown(BorderLinesToEnable, true);
-    if (auto* collider = object().GetBehaviour<platform::BoxCollider>()) {
-        collider->setEnabled(true);
-    }
+    SetTappable(object(), true);
 }
 
 void StartPoint::Lock() {
@@ -51,9 +36,7 @@ void StartPoint::Lock() {
     isUnlocked = false;
     SetShown(priceObj, false);
     SetShown(BorderLinesToEnable, false);
-    if (auto* collider = object().GetBehaviour<platform::BoxCollider>()) {
-        collider->setEnabled(false);
-    }
+    SetTappable(object(), false);
     cashListener.Listen(*this, &StartPoint::setPurchaseStatusText);
 }
 

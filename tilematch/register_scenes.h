@@ -6,7 +6,8 @@ class Engine;
 
 namespace tilematch {
 
-// Registers "LoadScene" (in the placeholder's build index), "Menu" and "Play".
+// Registers "LoadScene" (in the placeholder's build index), "Menu", "Play" and the tile-bar
+// variant's "TileBar".
 void RegisterTileMatchScenes(platform::Engine& engine);
 
 }  // namespace tilematch

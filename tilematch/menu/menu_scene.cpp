@@ -175,6 +175,9 @@ void BuildMenuButtons(Engine& engine, SceneObject* canvas, MenuManager& menu) {
     menu.revealAt030.push_back(SideButton(engine, canvas, "BtnShop", {0.0f, 0.5f}, {150, -200},
                                           Glyph::Bag, colors::kOrange, "Shop",
                                           [&menu] { menu.TouchShop(); }));
+    menu.revealAt050.push_back(SideButton(engine, canvas, "BtnTileBar", {0.0f, 1.0f}, {60, -200},
+                                          Glyph::Grid, colors::kGreen, "Tile Bar",
+                                          [&engine] { engine.LoadScene("TileBar"); }));
     BuildSpinButton(engine, canvas, menu);
     BuildChestButton(engine, canvas, menu);
     menu.txtLevel = platform::MakeLabel(engine, "LevelText", canvas, {0.5f, 0.0f}, {700, 100},

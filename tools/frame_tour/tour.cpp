@@ -7,14 +7,17 @@
 #include "lotmanagement/destination_handler.h"
 #include "lotmanagement/game_controller.h"
 #include "lotmanagement/start_point.h"
+#include "parkingjam/movement_script.h"
 #include "parkingorder/board/solver.h"
 #include "parkingorder/game_manager_parking_order.h"
+#include "platform/core/resources.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "tilematch/board/board_play.h"
 #include "tilematch/board/play_strategy.h"
 #include "tilematch/game_level_manager.h"
 #include "tilematch/item_tile.h"
+#include "tools/parkingjam_levels/solutions_file.h"
 #include "tools/watersort_levels/solver.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
@@ -167,6 +170,82 @@ void PlayParkingOrder(TimedProgram& program) {
     Step(program, 1.5);
 }
 
+// Drives one Parking Jam vehicle along its own axis with a 60-pixel swipe on its screen point.
+void SwipeVehicle(TimedProgram& program, const parkingjam::MovementScript& vehicle, bool forward) {
+    const glm::vec3 at = vehicle.object().position() + glm::vec3{0.0f, 0.6f, 0.0f};
+    const glm::vec3 s = platform::Camera::main()->WorldToScreenPoint(at);
+    glm::vec2 delta{0.0f, 0.0f};
+    if (vehicle.facesX()) {
+        delta.x = vehicle.forwardAlongPositiveX == forward ? 60.0f : -60.0f;
+    } else {
+        delta.y = vehicle.forwardAlongPositiveZ == forward ? -60.0f : 60.0f;  // screen y down
+    }
+    Checked(program, {{"press", {s.x, s.y}}});
+    Step(program, 1.0 / 60);
+    for (int k = 1; k <= 3; ++k) {
+        Checked(program, {{"move", {s.x + delta.x * k / 3, s.y + delta.y * k / 3}}});
+        Step(program, 1.0 / 60);
+    }
+    Checked(program, {{"release", {s.x + delta.x, s.y + delta.y}}});
+    Step(program, 1.0 / 60);
+}
+
+// Plays the level on screen (asset `asset`) by its proven swipes, one every 0.8 s.
+void SwipeToTheWin(TimedProgram& program, int asset) {
+    platform::SceneObject* container = program.engine().Find("Level/Vehicles");
+    const auto read = parkingjam::levels::ReadSolutions(
+        platform::Resources::LoadText("ParkingJam/solutions").value_or(""));
+    if (!container || !read.table || !read.table->contains(asset) || !platform::Camera::main()) {
+        throw std::runtime_error("no Parking Jam lot or solution on screen");
+    }
+    std::vector<parkingjam::MovementScript*> vehicles;
+    for (const auto& child : container->children()) {
+        vehicles.push_back(child->GetBehaviour<parkingjam::MovementScript>());
+    }
+    for (const parkingjam::Swipe& swipe : read.table->at(asset).swipes) {
+        SwipeVehicle(program, *vehicles.at(static_cast<size_t>(swipe.vehicle)),
+                     swipe.direction == parkingjam::SwipeDirection::Forward);
+        Step(program, 0.8);
+    }
+    Step(program, 5.0);
+    if (!Shows(program, "CompletePanel")) {
+        throw std::runtime_error("no win panel after the Parking Jam solution was swiped");
+    }
+}
+
+// An interstitial on screen (the win and the pause ask for one): watched until it closes.
+void WaitOutInterstitial(TimedProgram& program) {
+    for (int k = 0; k < 12 && Shows(program, "Simulated Interstitial"); ++k) {
+        Step(program, 0.5);
+    }
+}
+
+void PlayParkingJam(TimedProgram& program) {
+    program.BeginStage("hub -> Parking Jam level 1");
+    TapNamed(program, "ParkingJamCard");
+    Step(program, 3.0);
+    ExpectScene(program, "ParkingJam");
+    program.BeginStage("Parking Jam swipes and win");
+    SwipeToTheWin(program, 0);
+    WaitOutInterstitial(program);
+    program.BeginStage("Parking Jam next level");
+    TapNamed(program, "NextButton");
+    Step(program, 3.0);  // the screen fader's 2 s fade-out holds the touches
+    program.BeginStage("Parking Jam pause -> restart");
+    TapNamed(program, "PauseButton");
+    Step(program, 0.5);
+    WaitOutInterstitial(program);
+    TapNamed(program, "RestartButton");
+    Step(program, 3.0);
+    program.BeginStage("Parking Jam pause -> hub");
+    TapNamed(program, "PauseButton");
+    Step(program, 0.5);
+    WaitOutInterstitial(program);
+    TapNamed(program, "HomeButton");
+    Step(program, 1.5);
+    ExpectScene(program, "MainMenu");
+}
+
 void TapWorld(TimedProgram& program, const glm::vec3& world) {
     const glm::vec3 screen = platform::Camera::main()->WorldToScreenPoint(world);
     Checked(program, {{"tap", {screen.x, screen.y}}});
@@ -265,6 +344,7 @@ void PlayTour(TimedProgram& program, bool pacedSplash) {
     Step(program, 1.0);
     PlayWaterSort(program);
     PlayParkingOrder(program);
+    PlayParkingJam(program);
     ExpectScene(program, "MainMenu");
     PlayLotManagement(program);
     PlayTileMatch(program);

@@ -22,6 +22,10 @@ TEST_P(DoubleCashTest, TheOfferPaysOnceOrStaysOnOffer) {
     EXPECT_FALSE(IsShown("TwoXButton"));
     engine.StepSeconds(controller().timeToEnableTwoXObj + 0.1);
     ASSERT_TRUE(IsShown("TwoXButton"));
+    // Shorter offer timings from here on keep the test quick; the rules do not depend on them.
+    // The doubling must outlast the 12 s given to the video.
+    controller().twoXRewardedTime = 13.0f;
+    controller().timeToEnableTwoXObj = 2.0f;
     Click("TwoXOffer");
     engine.StepSeconds(12.0);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);

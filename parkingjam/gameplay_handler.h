@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/handle.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/single_instance.h"
+
+namespace platform {
+class AudioSource;
+class Camera;
+class UiImage;
+class UiText;
+}  // namespace platform
+
+namespace parkingjam {
+
+class DelayedCounter;
+class LevelFunctionality;
+class MovementScript;
+
+// The controller of a Parking Jam level: starts it (progress, title, analytics, intro pop-ups),
+// turns presses and swipes into vehicle drives, keeps a boss level's move budget, decides win
+// and loss, runs the end screens and offers pause, resume, restart, next level and home.
+class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
+  public:
+    using ObjectRef = platform::Ref<platform::SceneObject>;
+    using TextRef = platform::Ref<platform::UiText>;
+
+    static constexpr float kSwipeThreshold = 15.0f;  // screen pixels
+
+    int levelNum = 1;
+    int totalLevels = 66;
+    platform::Ref<MovementScript> ms;
+    glm::vec2 startTouch{0.0f};
+    glm::vec2 swipeDelta{0.0f};
+    bool isDraging = false;
+    bool swipingEnabled = false;
+    bool isRevive = false;
+    bool levelFailed = false;
+    bool reviveUsed = false;
+    bool isTutorialActiveFlag = false;
+    int vehiclesOnRoad = 0;
+    ObjectRef lastVehicle;
+    bool lastLevelFlag = false;
+    bool hammerPowerUpUsed = false;
+    bool disableBarriersFlag = false;
+    // The vehicle count of the level being decided, kept for the win screen's offers after the
+    // level state is gone.
+    int wonVehicleCount = 0;
+
+    platform::Ref<platform::Camera> levelCam;
+    ObjectRef gameplayScene, LoadingScreen, HUD, AdaptiveBannerPanel, FailNativeBanner;
+    platform::Ref<platform::AudioSource> WinSound, FailSound, Bg;
+    ObjectRef completePanel, failPanel, pausePanel, revivePenal, challangeModePanel,
+        challangeModeTutorial, bossLevelPopup, grannyPanel, newModePopup_stay, levelErrorPanel;
+    ObjectRef levelCompleteBtns, gameCompleteBtns, challangeCompleteBtns, levelFailButtons,
+        challangeFailBtns;
+    ObjectRef inGameSkipLevelButton, onfailScreenSkipLevelButton, reviveForMovesBtn,
+        reviveToResetBtn;
+    TextRef movesText, levelText, commentText, failCommentText, grannyText, availableCoins,
+        levelErrorText, failToastMsg, completeToastMsg;
+    platform::Ref<DelayedCounter> scoreText, totalCoins;
+    TextRef failTotalCoins;
+    std::array<std::string, 3> commentsArr{"AWESOME!", "GREAT JOB!", "PERFECT!"};
+    std::array<std::string, 3> failCommentsArr{"OOPS!", "OUCH!", "WATCH OUT!"};
+    std::array<std::string, 3> grannyTextArr{"WATCH OUT FOR GRANNY!", "PEDESTRIANS CROSSING!",
+                                             "MIND THE WALKERS!"};
+    std::array<ObjectRef, 3> emojiesArr, failEmojiesArr, grannySpritesArr;
+    platform::Ref<platform::UiImage> snapshotOnHit;
+    // The same picture on the revive panel, which shows it too.
+    platform::Ref<platform::UiImage> reviveSnapshotOnHit;
+
+    // --- bound to buttons ---
+    void PauseLevel();
+    void ResumeLevel();
+    void RestartLevel();
+    void NextLevel();
+    void Home();
+    void CheckOnPopUpClosed(platform::SceneObject* popUp);
+    void onSkipLevelShowClick();
+    void onDoubleRewardBtn();
+    void onReviveForExtraMovesBtn();
+    void RestartLevelOnCompletePanl();
+    // The revive panel: accept (a rewarded video, then the revive) or decline (the loss).
+    void ReviveReward();
+    void RewardSkipped();
+    void OnReviveVideoBtn();
+
+    // --- called by the level's behaviours ---
+    void LevelComplete();
+    void LevelFail(bool isFail);
+    void MovesCheckOnClearance();
+    void MovesCheckOnHitting();
+    void popupCheckerAfterLevelGenerated();
+    void ShowBanner();
+    void HideBanner();
+    void UpdateCoins();
+    void ShowAds();
+    void ShowWinEffect();
+    void HideHud();
+    // The level could not be built: says why, with the way home.
+    void ShowLevelError(const std::string& message);
+
+    [[nodiscard]] bool IsChallenge() const;
+    [[nodiscard]] int ChallengeNumber() const;
+
+  protected:
+    void OnSingletonCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+  private:
+    platform::Routine StartLevel();
+    platform::Routine AfterStart();
+    platform::Routine WinRoutine();
+    platform::Routine LossRoutine();
+    void StartNormalLevel();
+    void StartChallengeLevel();
+    void Press(glm::vec2 pointer);
+    void Swipe();
+    [[nodiscard]] bool OutOfMovesCheckPasses() const;
+    void OpenOutOfMovesOffer();
+    void PayReward(int reward, int vehicles);
+    void ShowOneOf(const std::array<ObjectRef, 3>& faces);
+    void HideOffersAndTutorials();
+    void RefreshSkipButton(const ObjectRef& button);
+    void RewardedOffer(const TextRef& toast, std::function<void()> onReward);
+    void ReloadLevel();
+};
+
+}  // namespace parkingjam

@@ -1,0 +1,218 @@
+// GameplayHandler: pause and navigation, the banner, and the rewarded offers of the end screens.
+#include "parkingjam/delayed_counter.h"
+#include "parkingjam/gameplay_handler.h"
+#include "parkingjam/level_functionality.h"
+#include "parkingjam/movement_script.h"
+#include "parkingjam/waypoints.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/color.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/time.h"
+#include "platform/ui/ui_text.h"
+#include "services/my_ads_manager.h"
+#include "services/tarn_ads_manager.h"
+#include "shell/helper.h"
+#include "shell/progress/game_manager.h"
+#include "shell/progress/save_data.h"
+#include "shell/progress/tarn_save_load.h"
+
+namespace parkingjam {
+
+using platform::SceneObject;
+
+namespace {
+
+void Show(const GameplayHandler::ObjectRef& o, bool shown) {
+    if (SceneObject* object = o.get()) {
+        object->SetActive(shown);
+    }
+}
+
+bool IsShown(const GameplayHandler::ObjectRef& o) {
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace
+
+void GameplayHandler::PauseLevel() {
+    HideBanner();
+    platform::Audio::System().SetListenerPaused(true);
+    Show(pausePanel, true);
+    ShowAds();
+    platform::Time::setTimeScale(0.0f);
+}
+
+void GameplayHandler::ResumeLevel() {
+    platform::Time::setTimeScale(1.0f);
+    platform::Audio::System().SetListenerPaused(false);
+    Show(pausePanel, false);
+    Invoke("ShowBanner", 0.1f, [this] { ShowBanner(); });
+}
+
+void GameplayHandler::ReloadLevel() {
+    Show(LoadingScreen, true);
+    platform::Time::setTimeScale(1.0f);
+    engine().ReloadScene();
+}
+
+void GameplayHandler::RestartLevel() {
+    ReloadLevel();
+}
+
+void GameplayHandler::NextLevel() {
+    Show(AdaptiveBannerPanel, false);
+    ReloadLevel();
+}
+
+void GameplayHandler::Home() {
+    platform::Time::setTimeScale(1.0f);
+    platform::Audio::System().SetListenerPaused(false);
+    Show(AdaptiveBannerPanel, false);
+    Show(LoadingScreen, true);
+    engine().LoadScene("MainMenu");
+}
+
+void GameplayHandler::CheckOnPopUpClosed(SceneObject* popUp) {
+    if (popUp) {
+        popUp->SetActive(false);
+    }
+    // The power-up tutorial check would start here.
+}
+
+void GameplayHandler::ShowBanner() {
+    if (MyAdsManager* ads = MyAdsManager::Instance()) {
+        ads->ShowBanner();
+    }
+}
+
+void GameplayHandler::HideBanner() {
+    if (MyAdsManager* ads = MyAdsManager::Instance()) {
+        ads->HideBanner();
+    }
+}
+
+void GameplayHandler::UpdateCoins() {
+    if (platform::UiText* coins = availableCoins.get()) {
+        coins->text = std::to_string(SaveData::Instance ? SaveData::Instance->Coins : 0);
+    }
+}
+
+void GameplayHandler::ShowAds() {
+    Tarn_AdsManager::ShowInterstitial();
+}
+
+void GameplayHandler::ShowLevelError(const std::string& message) {
+    swipingEnabled = false;
+    Show(LoadingScreen, false);
+    if (platform::UiText* text = levelErrorText.get()) {
+        text->text = message;
+    }
+    Show(levelErrorPanel, true);
+}
+
+void GameplayHandler::RewardedOffer(const TextRef& toast, std::function<void()> onReward) {
+    MyAdsManager* ads = MyAdsManager::Instance();
+    if (ads && ads->IsSecondaryRewardedAvailable()) {
+        ads->ShowRewardedVideo(
+            [this, onReward = std::move(onReward)] { Invoke("OfferReward", 0.05f, onReward); });
+        return;
+    }
+    Helper::ShowMessage(toast.get(), "Video not available at the moment", platform::Color::Black(),
+                        2.0f);
+}
+
+void GameplayHandler::onSkipLevelShowClick() {
+    RewardedOffer(failToastMsg, [this] {
+        HideBanner();
+        if (IsShown(failPanel)) {
+            Show(FailNativeBanner, false);
+        }
+        ++SaveData::Instance->ParkingLevel;
+        Tarn_SaveLoad::SaveProgress();
+        ReloadLevel();
+    });
+}
+
+void GameplayHandler::onDoubleRewardBtn() {
+    RewardedOffer(completeToastMsg, [this] {
+        const int reward = 100 * wonVehicleCount;
+        if (DelayedCounter* score = scoreText.get()) {
+            if (platform::UiText* text = score->text.get()) {
+                text->text = std::to_string(reward);
+            }
+        }
+        SaveData::Instance->Coins += reward;
+        Tarn_SaveLoad::SaveProgress();
+        UpdateCoins();
+    });
+}
+
+void GameplayHandler::onReviveForExtraMovesBtn() {
+    RewardedOffer(failToastMsg, [this] {
+        if (LevelFunctionality* level = LevelFunctionality::instance) {
+            level->totalMoves += 5;
+            if (platform::UiText* moves = movesText.get()) {
+                moves->text = std::to_string(level->totalMoves);
+            }
+        }
+        Show(revivePenal, false);
+        Show(reviveForMovesBtn, false);
+        isRevive = false;
+    });
+}
+
+void GameplayHandler::RestartLevelOnCompletePanl() {
+    Show(AdaptiveBannerPanel, false);
+    SaveData& save = *SaveData::Instance;
+    if (!IsChallenge() && IsShown(completePanel) && save.ParkingLevel >= 2 &&
+        save.ParkingLevel <= 64) {
+        --save.ParkingLevel;
+        Tarn_SaveLoad::SaveProgress();
+    } else if (lastLevelFlag) {
+        save.ParkingLevel = 66;
+        Tarn_SaveLoad::SaveProgress();
+    }
+    ReloadLevel();
+}
+
+void GameplayHandler::OnReviveVideoBtn() {
+    RewardedOffer(failToastMsg, [this] { ReviveReward(); });
+}
+
+void GameplayHandler::ReviveReward() {
+    LevelFunctionality* level = LevelFunctionality::instance;
+    if (SceneObject* vehicle = lastVehicle.get(); vehicle && level) {
+        if (level->totalVehicles == level->vehiclesParked + 1) {
+            if (auto* script = vehicle->GetBehaviour<MovementScript>()) {
+                script->ResetPos();
+            }
+        } else {
+            // The vehicle goes; the pedestrian it hit walks on.
+            if (auto* script = vehicle->GetBehaviour<MovementScript>(); script && script->granny) {
+                ReleasePedestrian(*script->granny);
+            }
+            ++level->vehiclesParked;
+            level->CheckCompletionStatus();
+            engine().Destroy(vehicle);
+        }
+    }
+    isRevive = false;
+    if (level) {
+        level->flag = false;
+    }
+    reviveUsed = false;
+    Show(revivePenal, false);
+    if (level && level->isBossLevel && level->totalMoves <= 0 && vehiclesOnRoad <= 0) {
+        MovesCheckOnHitting();
+    }
+    platform::Time::setTimeScale(1.0f);
+}
+
+void GameplayHandler::RewardSkipped() {
+    isRevive = false;
+    Show(revivePenal, false);
+    LevelFail(true);
+}
+
+}  // namespace parkingjam
