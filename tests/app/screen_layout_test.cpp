@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneCase{"MainMenu_WaterSort", true}, SceneCase{"Game_WaterSort", true},
                       SceneCase{"Shop_WaterSort", true}, SceneCase{"gameplay", true},
                       SceneCase{"menu", true}, SceneCase{"Menu", true}, SceneCase{"Play", true},
-                      SceneCase{"LotManagementAStar", true}),
+                      SceneCase{"LotManagementAStar", true}, SceneCase{"TileBar", true},
+                      SceneCase{"ParkingJam", true}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
