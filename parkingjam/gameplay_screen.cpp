@@ -233,13 +233,13 @@ void BuildRevive(const Screen& s) {
     Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -190},
           "Watch a video to keep playing", 46, kInk);
     h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 390}, -450);
-    h.reviveToResetBtn = &Button(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290},
-                                 "Revive", "play", kGreen, [&h] { h.OnReviveVideoBtn(); })
-                              ->object();
+    // Both offers share one place; each lives in a node of its own so that the hidden one's
+    // shadow does not lie over the shown one.
+    h.reviveToResetBtn = ToggledButton(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290},
+                                       "Revive", "play", kGreen, [&h] { h.OnReviveVideoBtn(); });
     h.reviveForMovesBtn =
-        &Button(s, "ExtraMovesButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "+5 Moves", "plus",
-                kGreen, [&h] { h.onReviveForExtraMovesBtn(); })
-             ->object();
+        ToggledButton(s, "ExtraMovesButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "+5 Moves",
+                      "plus", kGreen, [&h] { h.onReviveForExtraMovesBtn(); });
     Button(s, "NoThanksButton", card, {0.5f, 0.0f}, {500, 120}, {0, 100}, "No Thanks", "", kRed,
            [&h] { h.RewardSkipped(); });
 }
