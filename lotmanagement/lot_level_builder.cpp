@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_text.h"
+#include "view/screen_fitting.h"
 
 namespace lotmanagement {
 
@@ -206,6 +207,8 @@ platform::Camera* BuildCamera(platform::Engine& engine, const LevelInfo& info, i
     auto* camera = node->AddBehaviour<platform::Camera>();
     camera->projection = platform::Projection::Perspective;
     camera->fieldOfView = kFieldOfView;
+    // The lot is framed for the portrait reference; taller phones widen the view to keep it.
+    node->AddBehaviour<PerspectiveFitWidth>()->initialFieldOfView = kFieldOfView;
     camera->backgroundColor = kGrass;
     camera->farClipPlane = 300.0f;
     auto* animator = node->AddBehaviour<platform::Animator>();

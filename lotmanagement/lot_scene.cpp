@@ -18,6 +18,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/ui/ui_kit.h"
+#include "view/scene_fitting.h"
 
 namespace lotmanagement {
 
@@ -126,5 +127,6 @@ void BuildLotScene(platform::Engine& engine) {
 
 void RegisterLotManagementScenes(platform::Engine& engine) {
     // Build index 12, as the shell's placeholder had.
-    engine.scenes().Register("LotManagementAStar", 12, lotmanagement::BuildLotScene);
+    engine.scenes().Register("LotManagementAStar", 12,
+                             FittedToScreen(lotmanagement::BuildLotScene));
 }

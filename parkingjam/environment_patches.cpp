@@ -139,6 +139,39 @@ SceneObject* BuildCarOutDecoration(platform::Engine& engine, SceneObject* varian
     return deco;
 }
 
+// A flat ground piece over x in [x0, x1] and z in [z0, z1].
+void AddGroundPiece(platform::Engine& engine, SceneObject* parent, float x0, float x1, float z0,
+                    float z1, Color tint) {
+    AddTile(engine, parent, "VariantGround", {x1 - x0, 0.04f, z1 - z0},
+            {(x0 + x1) / 2, -0.07f, (z0 + z1) / 2}, tint, kGroundOrder + 1);
+}
+
+// The variant's ground round the lot floor and the roads, not under them: those are opaque and
+// fill most of the screen, so ground beneath them would only be painted over. Each piece reaches
+// a little under its neighbours so that no seam shows.
+void AddGroundAround(platform::Engine& engine, SceneObject* parent, const LotGeometry& lot,
+                     Color tint) {
+    constexpr float e = 0.1f;                        // reach under the neighbours
+    constexpr float kHalfX = 20.0f, kHalfZ = 22.0f;  // the whole ground
+    const float floorX = lot.halfWidth + 0.25f, floorZ = lot.halfDepth + 0.25f;
+    const float innerX = lot.halfWidth + kRoadOffset - kRoadWidth / 2;
+    const float innerZ = lot.halfDepth + kRoadOffset - kRoadWidth / 2;
+    const float outerX = lot.halfWidth + kRoadOffset + kRoadWidth / 2;
+    const float outerZ = lot.halfDepth + kRoadOffset + kRoadWidth / 2;
+    const float exitEnd = lot.halfDepth + kRoadOffset + kExitBeyond + kRoadWidth / 2;
+    // Between the lot floor and the road ring.
+    AddGroundPiece(engine, parent, -innerX - e, innerX + e, -innerZ - e, -floorZ + e, tint);
+    AddGroundPiece(engine, parent, -innerX - e, innerX + e, floorZ - e, innerZ + e, tint);
+    AddGroundPiece(engine, parent, -innerX - e, -floorX + e, -floorZ, floorZ, tint);
+    AddGroundPiece(engine, parent, floorX - e, innerX + e, -floorZ, floorZ, tint);
+    // Beyond the ring, round the exit lane going up the -x side.
+    AddGroundPiece(engine, parent, -kHalfX, kHalfX, -kHalfZ, -outerZ + e, tint);
+    AddGroundPiece(engine, parent, -kHalfX, -outerX + e, -outerZ, kHalfZ, tint);
+    AddGroundPiece(engine, parent, outerX - e, kHalfX, -outerZ, kHalfZ, tint);
+    AddGroundPiece(engine, parent, -innerX - e, outerX, outerZ - e, kHalfZ, tint);
+    AddGroundPiece(engine, parent, -outerX, -innerX, exitEnd - e, kHalfZ, tint);
+}
+
 SceneObject* BuildVariant(platform::Engine& engine, SceneObject* patchRoot, int patch, int v,
                           const LotGeometry& lot) {
     const PatchStyle& style = kStyles[static_cast<size_t>(patch)];
@@ -146,8 +179,7 @@ SceneObject* BuildVariant(platform::Engine& engine, SceneObject* patchRoot, int 
     BuildBossDecoration(engine, variant, lot);
     BuildCarOutDecoration(engine, variant, lot);
     const auto spots = PropSpots(lot);
-    AddTile(engine, variant, "VariantGround", {40.0f, 0.04f, 44.0f}, {0, -0.07f, 0},
-            Color::Hex(style.tints[static_cast<size_t>(v)]), kGroundOrder + 1);
+    AddGroundAround(engine, variant, lot, Color::Hex(style.tints[static_cast<size_t>(v)]));
     // Each variant takes six of the spots, shifted along the list, with its own prop kinds.
     for (int k = 0; k < 6; ++k) {
         const size_t spot =

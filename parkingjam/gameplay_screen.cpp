@@ -6,6 +6,7 @@
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/ui_look.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
@@ -233,13 +234,13 @@ void BuildRevive(const Screen& s) {
     Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -190},
           "Watch a video to keep playing", 46, kInk);
     h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 390}, -450);
-    h.reviveToResetBtn = &Button(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290},
-                                 "Revive", "play", kGreen, [&h] { h.OnReviveVideoBtn(); })
-                              ->object();
+    // Both offers share one place; each lives in a node of its own so that the hidden one's
+    // shadow does not lie over the shown one.
+    h.reviveToResetBtn = ToggledButton(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290},
+                                       "Revive", "play", kGreen, [&h] { h.OnReviveVideoBtn(); });
     h.reviveForMovesBtn =
-        &Button(s, "ExtraMovesButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "+5 Moves", "plus",
-                kGreen, [&h] { h.onReviveForExtraMovesBtn(); })
-             ->object();
+        ToggledButton(s, "ExtraMovesButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "+5 Moves",
+                      "plus", kGreen, [&h] { h.onReviveForExtraMovesBtn(); });
     Button(s, "NoThanksButton", card, {0.5f, 0.0f}, {500, 120}, {0, 100}, "No Thanks", "", kRed,
            [&h] { h.RewardSkipped(); });
 }
@@ -261,7 +262,12 @@ void BuildPopups(const Screen& s) {
     Popup(s, "BossLevelPopup", "BOSS LEVEL", "Clear the lot before your moves run out!",
           h.bossLevelPopup, kRed);
     SceneObject* granny = Popup(s, "GrannyPanel", "HEADS UP!", "", h.grannyPanel, kPurple);
-    h.grannyText = granny->Find("Text")->GetBehaviour<UiText>();
+    SceneObject* grannyTextNode = granny->Find("Text");
+    // Between the picture that the pop-up shows above its line and the OK button.
+    auto* grannyLine = grannyTextNode->GetBehaviour<platform::RectTransform>();
+    grannyLine->anchoredPosition = {0.0f, -80.0f};
+    grannyLine->sizeDelta = {760.0f, 160.0f};
+    h.grannyText = grannyTextNode->GetBehaviour<UiText>();
     const char* icons[3] = {"heart", "star", "bulb"};
     for (int k = 0; k < 3; ++k) {
         SceneObject* pic = platform::MakeUiNode(s.engine, "GrannyPicture", granny, {0.5f, 1.0f},

@@ -16,10 +16,12 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/render_system.h"
+#include "view/scene_fitting.h"
 
 void RegisterParkingJamScenes(platform::Engine& engine) {
-    engine.scenes().Register("ParkingJam", 11,
-                             [](platform::Engine& e) { parkingjam::BuildParkingJamScene(e); });
+    engine.scenes().Register("ParkingJam", 11, FittedToScreen([](platform::Engine& e) {
+                                 parkingjam::BuildParkingJamScene(e);
+                             }));
 }
 
 namespace parkingjam {

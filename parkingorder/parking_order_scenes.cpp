@@ -2,8 +2,9 @@
 
 #include "parkingorder/gameplay_scene.h"
 #include "platform/scene/engine.h"
+#include "view/scene_fitting.h"
 
 void RegisterParkingOrderScenes(platform::Engine& engine) {
-    engine.scenes().Register("gameplay", -1, parkingorder::BuildGameplayScene);
-    engine.scenes().Register("menu", -1, parkingorder::BuildMenuScene);
+    engine.scenes().Register("gameplay", -1, FittedToScreen(parkingorder::BuildGameplayScene));
+    engine.scenes().Register("menu", -1, FittedToScreen(parkingorder::BuildMenuScene));
 }

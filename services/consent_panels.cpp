@@ -72,9 +72,9 @@ platform::SceneObject& BuildConsentDialog(platform::Engine& engine, ConsentScrip
         MakeDialog(engine, "Consent Dialog", "Can we use your data?",
                    "We would like to use data from your device to show ads that suit you. You can "
                    "read our privacy policy and terms first.");
-    AddButton(face, "Yes", "Yes", {{0.3f, 0.36f}, {180.0f, 72.0f}, {0.0f, 0.0f}}, kAction,
+    AddButton(face, "Yes", "Yes", {{0.5f, 0.36f}, {180.0f, 72.0f}, {-100.0f, 0.0f}}, kAction,
               Bound(script, &ConsentScript::Yes));
-    AddButton(face, "No", "No", {{0.7f, 0.36f}, {180.0f, 72.0f}, {0.0f, 0.0f}}, kLink,
+    AddButton(face, "No", "No", {{0.5f, 0.36f}, {180.0f, 72.0f}, {100.0f, 0.0f}}, kLink,
               Bound(script, &ConsentScript::No));
     AddButton(face, "Privacy Policy", "Privacy Policy",
               {{0.5f, 0.21f}, {380.0f, 60.0f}, {0.0f, 0.0f}}, kLink,

@@ -8,15 +8,17 @@
 #include "tilematch/play_scene.h"
 #include "tilematch/tilebar/game_manager_tavrel.h"
 #include "tilematch/tilebar/tilebar_scene.h"
+#include "view/scene_fitting.h"
 
 namespace tilematch {
 
 void RegisterTileMatchScenes(platform::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.Register(std::string(kSceneLoad), 13, BuildLoadScene);
-    scenes.Register(std::string(kSceneMenu), 16, BuildMenuScene);
-    scenes.Register(std::string(kScenePlay), 17, BuildPlayScene);
-    scenes.Register(std::string(tilebar::kSceneTileBar), -1, tilebar::BuildTileBarScene);
+    scenes.Register(std::string(kSceneLoad), 13, FittedToScreen(BuildLoadScene));
+    scenes.Register(std::string(kSceneMenu), 16, FittedToScreen(BuildMenuScene));
+    scenes.Register(std::string(kScenePlay), 17, FittedToScreen(BuildPlayScene));
+    scenes.Register(std::string(tilebar::kSceneTileBar), -1,
+                    FittedToScreen(tilebar::BuildTileBarScene));
 }
 
 }  // namespace tilematch

@@ -9,6 +9,7 @@
 #include "platform/ui/animated_view.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_kit.h"
+#include "view/scene_fitting.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
@@ -99,6 +100,7 @@ constexpr float kTitleWidth =
 void BuildTopBar(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
     GameScManger* screen = m.screen;
     platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 118});
+    SpanScreenWidth(*top);
     AddImage(top, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
         ->raycastTarget = false;
     MakeButton(
@@ -163,6 +165,7 @@ void AddUsedUpMarker(platform::Engine& engine, platform::Button* addBottle, glm:
 void BuildBottomBar(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
     GameScManger* screen = m.screen;
     platform::SceneObject* bar = MakeUiNode(engine, "BottomBar", canvas, {0.5f, 0.0f}, {540, 112});
+    SpanScreenWidth(*bar);
     AddImage(bar, platform::Color(0.03f, 0.06f, 0.20f, 0.35f), platform::UiShape::Rect)
         ->raycastTarget = false;
     const GeneralGameSettings& settings = GameSettings();

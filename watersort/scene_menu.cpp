@@ -10,6 +10,7 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_kit.h"
+#include "view/scene_fitting.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/general_game_settings.h"
 #include "watersort/keys.h"
@@ -146,6 +147,7 @@ platform::SceneObject* BuildLevelList(platform::Engine& engine, platform::SceneO
 
 void BuildTopBar(platform::Engine& engine, platform::SceneObject* canvas, MainSCgmManager* menu) {
     platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 100});
+    SpanScreenWidth(*top);
     MakeButton(
         engine, "HubButton", top, {0.0f, 0.5f}, {64, 64}, {16, 0}, "", "home", colours::kPurple,
         [menu] {

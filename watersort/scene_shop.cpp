@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/key_value_store.h"
 #include "platform/ui/ui_kit.h"
+#include "view/scene_fitting.h"
 #include "watersort/general_game_settings.h"
 #include "watersort/keys.h"
 #include "watersort/scenes.h"
@@ -48,6 +49,7 @@ using Click = std::function<void()>;
 void BuildShopTopBar(platform::Engine& engine, platform::SceneObject* canvas,
                      ShopSystem_Manager* shop, const Click& click) {
     platform::SceneObject* top = MakeUiNode(engine, "TopBar", canvas, {0.5f, 1.0f}, {540, 110});
+    SpanScreenWidth(*top);
     MakeButton(
         engine, "HomeButton", top, {0.0f, 0.5f}, {64, 64}, {16, 0}, "", "home", colours::kPurple,
         [shop, click] {

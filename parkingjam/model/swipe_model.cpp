@@ -120,8 +120,8 @@ std::string AddBarriers(const LevelData& level, LotModel& m) {
     return {};
 }
 
-// Everything stands inside the lot, off the walkway when there are pedestrians, and apart.
-std::string PlacementProblem(const LevelData& level, const LotModelResult& out) {
+// Everything stands inside the lot, off the walkway (with pedestrians or without), and apart.
+std::string PlacementProblem(const LotModelResult& out) {
     const LotModel& m = *out.model;
     std::vector<std::pair<std::string, GroundRect>> rects;
     for (size_t i = 0; i < m.vehicles.size(); ++i) {
@@ -136,7 +136,7 @@ std::string PlacementProblem(const LevelData& level, const LotModelResult& out) 
         if (!InsideLot(rects[a].second, m)) {
             return rects[a].first + " stands outside the lot";
         }
-        if (!level.characterPOSArr.empty() && Overlap(rects[a].second, walkway)) {
+        if (Overlap(rects[a].second, walkway)) {
             return rects[a].first + " stands on the pedestrians' walkway";
         }
         for (size_t b = a + 1; b < rects.size(); ++b) {
@@ -184,7 +184,7 @@ LotModelResult BuildLotModel(const LevelData& level) {
         }
     }
     if (out.error.empty()) {
-        out.error = PlacementProblem(level, out);
+        out.error = PlacementProblem(out);
     }
     if (!out.error.empty()) {
         out.model.reset();

@@ -74,8 +74,8 @@ struct SlideResult {
 };
 
 // The model of a level, or the first reason it cannot be modelled: a vehicle not facing one of
-// the four axes, a position off the centimetre grid, anything outside the lot, or two things
-// overlapping.
+// the four axes, a position off the centimetre grid, anything outside the lot or on its walkway,
+// or two things overlapping.
 struct LotModelResult {
     std::optional<LotModel> model;
     LotState start;

@@ -33,6 +33,9 @@ void FollowWindowEvent(const SDL_Event& event, Display& display) {
     // The window's pixels are gone or stretched: the next frame is drawn even if unchanged.
     if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           event.window.event == SDL_WINDOWEVENT_EXPOSED)) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Screen::FollowWindow(event.window.data1, event.window.data2);
+        }
         display.SyncToScreen();
         display.Invalidate();
     }
@@ -138,7 +141,12 @@ int Application::RunWindowed() {
     Engine& engine = *engine_;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    bool cursorShown = true;
     while (!engine.quitRequested() && !TerminationSignal()) {
+        if (Device().cursorVisible != cursorShown) {
+            cursorShown = Device().cursorVisible;
+            SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (render_->display()) {

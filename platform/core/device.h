@@ -18,6 +18,8 @@ struct DeviceSettings {
     // Seconds of inactivity before the screen sleeps; -1 never sleeps.
     int sleepTimeout = -1;
     int targetFrameRate = 60;
+    // The system's pointer arrow over the window; a game may draw its own instead.
+    bool cursorVisible = true;
 };
 
 // The process-wide settings, freely changed.

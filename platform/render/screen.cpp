@@ -1,6 +1,7 @@
 #include "platform/render/screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -35,6 +36,17 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
         d.screenWidth = longer;
         d.screenHeight = shorter;
     }
+}
+
+void Screen::FollowWindow(int windowWidth, int windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) {
+        return;
+    }
+    DeviceSettings& d = Device();
+    const double aspect = static_cast<double>(windowWidth) / windowHeight;
+    d.screenWidth = std::max(1, static_cast<int>(std::lround(height() * aspect)));
+    d.orientation =
+        d.screenWidth > d.screenHeight ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
 }
 
 }  // namespace platform

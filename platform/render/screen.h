@@ -21,6 +21,9 @@ class Screen {
     // Portrait puts the longer side vertical, landscape horizontal; the display follows on its
     // next frame.
     static void SetOrientation(ScreenOrientation orientation);
+    // Takes the shape of a window the player resized: the height stays, the width follows the
+    // window's aspect, so scenes lay themselves out for the new shape. Empty windows are ignored.
+    static void FollowWindow(int windowWidth, int windowHeight);
 };
 
 // Screen::size(), for everyone who only needs that.

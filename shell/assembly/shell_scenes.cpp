@@ -20,6 +20,7 @@
 #include "shell/preload_scen_manager.h"
 #include "shell/shell_art.h"
 #include "shell/tarn_splash_screen.h"
+#include "view/scene_fitting.h"
 
 namespace {
 
@@ -131,13 +132,14 @@ void RegisterShellScenes(Engine& engine) {
         const Color top = Color::Hex(p.top), bottom = Color::Hex(p.bottom);
         scenes.Register(p.scene, p.buildIndex, [title, top, bottom](Engine& e) {
             BuildPlaceholderScene(e, title, top, bottom);
+            FitCanvasesToScreen(e);
         });
     }
-    scenes.Register(kConsentSdkScene, 3, BuildConsentSdkScene);
-    scenes.Register(kConsentDialogScene, 4, BuildConsentDialogScene);
-    scenes.Register("SplashScreen", 5, BuildSplashScene);
-    scenes.Register("MainMenu", 6, BuildHubScene);
-    scenes.Register("Loading", 7, BuildLoadingScene);
+    scenes.Register(kConsentSdkScene, 3, FittedToScreen(BuildConsentSdkScene));
+    scenes.Register(kConsentDialogScene, 4, FittedToScreen(BuildConsentDialogScene));
+    scenes.Register("SplashScreen", 5, FittedToScreen(BuildSplashScene));
+    scenes.Register("MainMenu", 6, FittedToScreen(BuildHubScene));
+    scenes.Register("Loading", 7, FittedToScreen(BuildLoadingScene));
 }
 
 void AddPersistentServices(Engine& engine) {

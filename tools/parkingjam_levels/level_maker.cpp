@@ -94,14 +94,15 @@ LevelData EmptyLevel(const LevelPlan& plan, const LotGeometry& lot) {
 LevelData TutorialLayout(const LevelPlan& plan) {
     const LotGeometry& lot = LotOfPatch(plan.envPatchIndex);
     LevelData level = EmptyLevel(plan, lot);
-    CellGrid grid(lot.CellsAcross(), lot.CellsDeep(), 0);
+    CellGrid grid(lot.CellsAcross(), lot.CellsDeep(), kWalkwayRows);
     const int column = lot.CellsAcross() / 2 - 1;
     const int top = lot.CellsDeep() - 1;
     const int carCells = VehicleTemplates()[0].cellsLong;
     for (int k = 0; k < 3; ++k) {
         PlaceVehicle(0, 0, {column, top - (k + 1) * carCells, 0, 0}, grid, lot, level);
     }
-    PlaceBarrier(kBlockHurdle, false, {column, top - 3 * carCells - 2, 2, 1}, grid, lot, level);
+    const int behind = std::max(kWalkwayRows, top - 3 * carCells - 2);
+    PlaceBarrier(kBlockHurdle, false, {column, behind, 2, 1}, grid, lot, level);
     return level;
 }
 
@@ -110,9 +111,7 @@ LevelData TutorialLayout(const LevelPlan& plan) {
 LevelData RandomLayout(const LevelPlan& plan, Rng& rng, size_t& kept) {
     const LotGeometry& lot = LotOfPatch(plan.envPatchIndex);
     LevelData level = EmptyLevel(plan, lot);
-    const int walkwayRows =
-        plan.pedestrians > 0 ? static_cast<int>(kWalkwayDepth / kCellSize + 0.5f) : 0;
-    CellGrid grid(lot.CellsAcross(), lot.CellsDeep(), walkwayRows);
+    CellGrid grid(lot.CellsAcross(), lot.CellsDeep(), kWalkwayRows);
     ScatterBarriers(plan.movingBarriers, true, grid, lot, rng, level);
     if (plan.challengeNumber > 0) {
         const int t = VehicleTemplateIndex(ChallengeVehicleKind(plan.challengeNumber));

@@ -30,6 +30,9 @@ class Rng {
 // Yaw of the four facings: +z, +x, -z, -x.
 inline constexpr std::array<float, 4> kYaws{0.0f, 90.0f, 180.0f, 270.0f};
 
+// The rows of cells under the walkway, which stay free in every level.
+inline constexpr int kWalkwayRows = static_cast<int>(kWalkwayDepth / kCellSize + 0.5f);
+
 // A block of grid cells, from its -x/-z cell.
 struct CellBlock {
     int i, j, across, deep;

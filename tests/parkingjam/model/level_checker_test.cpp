@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"TemplateOutOfRange", 1, [](LevelData& l) { l.hurdleTemplateIndexArr[1] = 4; },
                    kRingSolution, false,
                    "LevelData1.json: hurdleTemplateIndexArr[1] = 4 is not a template index"},
+        FolderCase{"ConeOnWalkway", 1, [](LevelData& l) { l.hurdlePOSArr[0].z = -3.5f; },
+                   kRingSolution, false,
+                   "LevelData1.json: barrier 0 stands on the pedestrians' walkway"},
+        FolderCase{"CarOnWalkway", 1,
+                   [](LevelData& l) {
+                       fixture::AddCar(l, {-2.0f, 0.0f, -4.2f}, 90.0f);
+                   },
+                   kRingSolution, false,
+                   "LevelData1.json: vehicle 4 stands on the pedestrians' walkway"},
         FolderCase{"Missing", 1, nullptr, kRingSolution, false, "LevelData1.json: missing"},
         FolderCase{"NoSolution", 1, kKeep, R"({"optimalSwipes": 0, "swipes": []})", false,
                    "LevelData1.json: the recorded swipes do not win"},

@@ -22,10 +22,10 @@ inline void AddCone(LevelData& level, glm::vec3 at) {
 
 // Four cars that block each other in a ring: A (0, up) waits for B (1, across) in front of it,
 // B for C (2, up) at its right, C for D (3, across) below it, and D for A at its left. Only A
-// has room to back away from D (a cone 2.25 m behind it), so the fewest swipes are five: A
-// backward, then D left, C backward, B right and A forward leave. With `coneBehindA` at -1.8
-// A cannot get clear of D and no car can ever leave.
-inline LevelData RingLevel(float coneBehindA = -3.5f) {
+// has room to back away from D (a cone 2.05 m behind it, off the walkway), so the fewest swipes are
+// five: A backward, then D left, C backward, B right and A forward leave. With `coneBehindA` at
+// -1.8 A cannot get clear of D and no car can ever leave.
+inline LevelData RingLevel(float coneBehindA = -3.3f) {
     LevelData level;
     level.dataAlreadyStored = true;
     AddCar(level, {-0.1f, 0.0f, 0.0f}, 0.0f);  // 0.1 m beside D

@@ -8,15 +8,20 @@
 namespace parkingjam::levels {
 namespace {
 
-// Turned and mirrored every way, alone in patch 1's lot (12 by 18 cells): five swipes win it.
+// Turned and mirrored every way, alone in patch 1's lot (12 by 18 cells) off its walkway: five
+// swipes win it.
 TEST(LevelMakerTest, ARingCostsOneSwipeBeyondItsFourLeavingOnes) {
     const LotGeometry& lot = LotOfPatch(1);
     for (std::uint64_t seed = 0; seed < 12; ++seed) {
         Rng rng(seed);
-        CellGrid grid(lot.CellsAcross(), lot.CellsDeep(), 0);
+        CellGrid grid(lot.CellsAcross(), lot.CellsDeep(), kWalkwayRows);
         LevelData level;
         level.envPatchIndex = 1;
-        ASSERT_TRUE(PlaceRing(grid, lot, rng, level)) << seed;
+        bool placed = false;
+        for (int tries = 0; tries < 20 && !placed; ++tries) {
+            placed = PlaceRing(grid, lot, rng, level);
+        }
+        ASSERT_TRUE(placed) << seed;
         EXPECT_EQ(level.VehicleCount(), 4u);
         EXPECT_EQ(level.hurdlePOSArr.size(), 4u);
         const LotModelResult built = BuildLotModel(level);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "parkingjam/reactions.h"
 #include "parkingjam/stay_script.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/render_once_camera.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "services/firebase_analytics.h"
@@ -31,6 +33,30 @@ class GameplayLoopTest : public SceneTest {
             engine.StepFrames(1);
         }
         return pred();
+    }
+
+    // No other shown part of the button's parent covers the button (a hidden twin's shadow
+    // would draw over it and fade it).
+    void ExpectNothingElseOver(const std::string& path) {
+        platform::SceneObject* button = engine.Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        const platform::ScreenRect mine = BoundsOf(*button);
+        platform::SceneObject* parent = button->parent();
+        for (size_t i = 0; i < parent->childCount(); ++i) {
+            platform::SceneObject* other = parent->child(i);
+            if (other == button || !other->activeInHierarchy()) {
+                continue;
+            }
+            const platform::ScreenRect theirs = BoundsOf(*other);
+            const bool apart =
+                theirs.x >= mine.x + mine.width || mine.x >= theirs.x + theirs.width ||
+                theirs.y >= mine.y + mine.height || mine.y >= theirs.y + theirs.height;
+            EXPECT_TRUE(apart) << other->name() << " lies over " << path;
+        }
+    }
+    static platform::ScreenRect BoundsOf(platform::SceneObject& object) {
+        auto* rect = object.GetBehaviour<platform::RectTransform>();
+        return rect ? rect->frame().Bounds() : platform::ScreenRect{};
     }
 };
 
@@ -350,6 +376,7 @@ TEST_F(GameplayLoopTest, ABossLevelOutOfMovesOffersMovesAndDecliningLoses) {
     ASSERT_TRUE(StepUntil([&] { return handler().isRevive; }, 3.0));
     EXPECT_TRUE(IsShown("Canvas/RevivePanel/Card/ExtraMovesButton"));
     EXPECT_FALSE(IsShown("Canvas/RevivePanel/Card/ReviveButton"));
+    ExpectNothingElseOver("Canvas/RevivePanel/Card/ExtraMovesButton");
     Click("Canvas/RevivePanel/Card/NoThanksButton");
     Seconds(1.2);
     EXPECT_TRUE(handler().levelFailed);
@@ -389,6 +416,31 @@ TEST_F(GameplayLoopTest, HittingAWalkingPedestrianLosesWithTheAccidentPicture) {
                   ->pictureId,
               once->imageId());
     EXPECT_EQ(SaveData::Instance->ParkingLevel, 1);
+}
+
+TEST_F(GameplayLoopTest, ThePedestrianIntroShowsItsPictureAboveItsLine) {
+    for (const int levelNumber : {16, 26, 32}) {
+        SCOPED_TRACE(levelNumber);
+        UseLevel(levelNumber - 1, LevelOf({{kShortCar, 0.0f, 0.0f, 90.0f}}));
+        SetProgress(levelNumber);
+        OpenScene();
+        ASSERT_TRUE(IsShown("Canvas/GrannyPanel"));
+        platform::SceneObject* card = engine.Find("Canvas/GrannyPanel/Card");
+        const platform::ScreenRect line = BoundsOf(*card->Find("Text"));
+        int pictures = 0;
+        for (size_t i = 0; i < card->childCount(); ++i) {
+            platform::SceneObject* child = card->child(i);
+            if (child->name() != "GrannyPicture" || !child->activeSelf()) {
+                continue;
+            }
+            ++pictures;
+            const platform::ScreenRect picture = BoundsOf(*child);
+            EXPECT_LE(picture.y + picture.height, line.y);  // screen y grows downwards
+        }
+        EXPECT_EQ(pictures, 1);
+        const platform::ScreenRect ok = BoundsOf(*card->Find("OkButton"));
+        EXPECT_LE(line.y + line.height, ok.y);
+    }
 }
 
 TEST_F(GameplayLoopTest, APedestrianStandsWhileAVehicleIsInItsWay) {

@@ -1,0 +1,132 @@
+// Every scene of the program, built at the phone and tablet shapes it must suit: no control that
+// takes a tap lies outside the screen or on top of another one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/compendium_scenes.h"
+#include "platform/app/app_options.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_system.h"
+#include "platform/core/device.h"
+#include "platform/core/key_value_store.h"
+#include "platform/core/persistent_data.h"
+#include "platform/input/input_system.h"
+#include "platform/render/render_system.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_system.h"
+#include "tests/platform/core/temp_folder.h"
+
+namespace {
+
+struct Control {
+    std::string path;
+    const platform::SceneObject* object;
+    platform::ScreenRect rect;
+};
+
+constexpr float kTolerance = 1.0f;  // pixels of rounding at the edges
+
+bool Overlap(const platform::ScreenRect& a, const platform::ScreenRect& b) {
+    return a.x + kTolerance < b.x + b.width && b.x + kTolerance < a.x + a.width &&
+           a.y + kTolerance < b.y + b.height && b.y + kTolerance < a.y + a.height;
+}
+
+bool InsideScreen(const platform::ScreenRect& r, glm::vec2 screen) {
+    return r.x >= -kTolerance && r.y >= -kTolerance && r.x + r.width <= screen.x + kTolerance &&
+           r.y + r.height <= screen.y + kTolerance;
+}
+
+struct SceneCase {
+    const char* scene;
+    bool hasControls;  // the splash, and the consent scene while the SDK decides, offer none
+};
+
+class ScreenLayout : public ::testing::TestWithParam<SceneCase> {
+  protected:
+    void SetUp() override {
+        platform::PersistentData::SetFolder(folder.path());
+        platform::Prefs::Open(folder / "prefs.sqlite");
+        platform::AppOptions options;
+        options.headless = true;
+        compendium::ApplyServiceOptions(options);
+    }
+    void TearDown() override {
+        platform::Prefs::Close();
+        platform::PersistentData::ResetFolderForTesting();
+        platform::ResetDevice();
+    }
+
+    // Controls a tap at their centre reaches: those under a modal panel are out of play.
+    static std::vector<Control> InteractableControls(platform::Engine& engine) {
+        const platform::UiSystem& ui = engine.System<platform::UiSystem>();
+        std::vector<Control> controls;
+        engine.ForEachObject([&](platform::SceneObject& object) {
+            const auto* selectable = object.GetBehaviour<platform::UiSelectable>();
+            const auto* rect = object.GetBehaviour<platform::RectTransform>();
+            if (selectable && rect && object.activeInHierarchy() && selectable->enabled() &&
+                selectable->IsInteractable()) {
+                const platform::ScreenRect r = rect->screenRect();
+                const platform::UiGraphic* hit = ui.Raycast(r.center());
+                if (hit && (&hit->object() == &object || hit->object().IsChildOf(&object))) {
+                    controls.push_back({object.path(), &object, r});
+                }
+            }
+        });
+        return controls;
+    }
+
+    platform::testing::TempFolder folder;
+};
+
+constexpr glm::ivec2 kScreens[] = {{540, 960}, {720, 1600}, {1080, 2400}, {1536, 2048}};
+
+TEST_P(ScreenLayout, ControlsLieInsideTheScreenAndApart) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        platform::Device().screenWidth = size.x;
+        platform::Device().screenHeight = size.y;
+        platform::Engine engine;
+        engine.System<platform::InputSystem>();
+        engine.System<platform::UiSystem>();
+        engine.System<platform::RenderSystem>();
+        engine.AddSystem(
+            std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
+        compendium::RegisterAllScenes(engine);
+        ASSERT_TRUE(engine.LoadSceneNow(GetParam().scene));
+        engine.StepSeconds(2.0);  // entry animations settle
+        const std::vector<Control> controls = InteractableControls(engine);
+        EXPECT_EQ(!controls.empty(), GetParam().hasControls) << "controls a tap reaches";
+        const glm::vec2 screen(size);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& a = controls[i];
+            EXPECT_TRUE(InsideScreen(a.rect, screen))
+                << a.path << " at " << a.rect.x << "," << a.rect.y << " size " << a.rect.width
+                << "x" << a.rect.height;
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const Control& b = controls[j];
+                if (a.object->IsChildOf(b.object) || b.object->IsChildOf(a.object)) {
+                    continue;
+                }
+                EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.path << " overlaps " << b.path;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ScreenLayout,
+    ::testing::Values(SceneCase{"Consent", false}, SceneCase{"ConsentDialog", true},
+                      SceneCase{"SplashScreen", false}, SceneCase{"MainMenu", true},
+                      SceneCase{"MainMenu_WaterSort", true}, SceneCase{"Game_WaterSort", true},
+                      SceneCase{"Shop_WaterSort", true}, SceneCase{"gameplay", true},
+                      SceneCase{"menu", true}, SceneCase{"Menu", true}, SceneCase{"Play", true},
+                      SceneCase{"LotManagementAStar", true}, SceneCase{"TileBar", true},
+                      SceneCase{"ParkingJam", true}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
