@@ -1,12 +1,12 @@
 #include "parkingorder/hint_guide.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "parkingorder/board/solver.h"
 #include "parkingorder/game_manager_parking_order.h"
 #include "platform/scene/time.h"
+#include "platform/tween/gesture_path.h"
 
 namespace parkingorder {
 
@@ -114,9 +114,7 @@ void HintGuide::Hide() {
         noWayOut->SetActive(false);
     }
     if (marker) {
-        marker->object.clear();
-        marker->move.clear();
-        marker->target.clear();
+        marker->Clear();
     }
 }
 
@@ -128,12 +126,9 @@ void HintGuide::Animate() {
         return;
     }
     clock_ = std::fmod(clock_ + platform::Time::deltaTime(), kLoopSeconds);
-    const float glide = std::clamp((clock_ / kLoopSeconds - 0.35f) / 0.3f, 0.0f, 1.0f);
-    const float eased = glide * glide * (3.0f - 2.0f * glide);
-    const glm::vec3 a = manager->ZonePosition(shown_->zone);
-    const glm::vec3 b = manager->ZonePosition(bay_);
-    const float bob = 0.08f * std::sin(clock_ * 8.0f);
-    pointer->object().setPosition(a + (b - a) * eased + glm::vec3(0.0f, kPointerLift + bob, 0.0f));
+    pointer->object().setPosition(platform::GesturePoint(manager->ZonePosition(shown_->zone),
+                                                         manager->ZonePosition(bay_), clock_,
+                                                         kLoopSeconds, kPointerLift, 0.08f));
 }
 
 }  // namespace parkingorder

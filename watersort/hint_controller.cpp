@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/time.h"
+#include "platform/tween/gesture_path.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/levle_geneartor.h"
@@ -130,9 +131,7 @@ void HintController::Hide() {
         noWayOut->SetActive(false);
     }
     if (marker) {
-        marker->object.clear();
-        marker->move.clear();
-        marker->target.clear();
+        marker->Clear();
     }
 }
 
@@ -148,13 +147,9 @@ void HintController::Animate() {
         return;
     }
     clock_ = std::fmod(clock_ + platform::Time::deltaTime(), kLoopSeconds);
-    const float phase = clock_ / kLoopSeconds;
-    const float glide = std::clamp((phase - 0.35f) / 0.3f, 0.0f, 1.0f);
-    const float eased = glide * glide * (3.0f - 2.0f * glide);
-    const glm::vec3 a = from->object().position();
-    const glm::vec3 b = to->object().position();
-    const float bob = 0.06f * std::sin(clock_ * 8.0f);
-    pointer->object().setPosition(a + (b - a) * eased + glm::vec3(0.0f, kPointerLift + bob, 0.0f));
+    pointer->object().setPosition(platform::GesturePoint(from->object().position(),
+                                                         to->object().position(), clock_,
+                                                         kLoopSeconds, kPointerLift, 0.06f));
     const float pulse = 0.85f + 0.15f * std::sin(clock_ * 6.0f);
     if (sourceRing) {
         sourceRing->color = sourceRing->color.WithAlpha(pulse);

@@ -14,6 +14,13 @@ class AutomationHint final : public Behaviour {
     std::string object;
     std::string move;
     std::string target;
+
+    // No hint on screen any more.
+    void Clear() {
+        object.clear();
+        move.clear();
+        target.clear();
+    }
 };
 
 }  // namespace platform
