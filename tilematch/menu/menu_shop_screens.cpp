@@ -193,25 +193,15 @@ SettingPopup* BuildSettingPopup(Engine& engine, SceneObject* canvas) {
     PopHolder(music)->SetActive(true);
     setting->icons.crossSound = MakeOffMark(engine, &sound->object());
     setting->icons.crossMusic = MakeOffMark(engine, &music->object());
-    const struct {
-        const char* name;
-        const char* label;
-        const char* icon;
-        Color color;
-        std::function<void()> click;
-        float y;
-    } rows[] = {
-        {"BtnSettingRate", "Rate Us", "star", colors::kOrange, [setting] { setting->TouchRate(); },
-         10},
-        {"BtnContact", "Contact", "heart", colors::kGreen, [setting] { setting->TouchContact(); },
-         -170},
-        {"BtnFollow", "Follow", "plus", colors::kBlue, [setting] { setting->TouchFollow(); }, -350},
-    };
-    for (const auto& row : rows) {
-        PopHolder(MakePopButton(engine, row.name, card, {0.5f, 0.5f}, {560, 150}, {0, row.y},
-                                row.label, row.icon, row.color, row.click))
-            ->SetActive(true);
-    }
+    MakeButtonColumn(engine, card, {560, 150},
+                     {
+                         {"BtnSettingRate", "Rate Us", "star", colors::kOrange,
+                          [setting] { setting->TouchRate(); }, 10},
+                         {"BtnContact", "Contact", "heart", colors::kGreen,
+                          [setting] { setting->TouchContact(); }, -170},
+                         {"BtnFollow", "Follow", "plus", colors::kBlue,
+                          [setting] { setting->TouchFollow(); }, -350},
+                     });
     PopHolder(MakePopButton(engine, "BtnSettingClose", card, {1.0f, 1.0f}, {120, 120}, {-20, -20},
                             "", "cross", colors::kRed, [setting] { setting->TouchClose(); }))
         ->SetActive(true);

@@ -188,25 +188,15 @@ PausePopup2* BuildPausePopup(Engine& engine, SceneObject* canvas) {
         [pause] { pause->TouchMusic(); }, &pause->icons.crossMusic);
     BuildSwitch(engine, card, "BtnRate", {220, 260}, Glyph::Thumb, colors::kOrange,
                 [pause] { pause->TouchRate(); });
-    const struct {
-        const char* name;
-        const char* label;
-        const char* icon;
-        Color color;
-        std::function<void()> click;
-        float y;
-    } rows[] = {
-        {"BtnContinue", "Continue", "play", colors::kGreen, [pause] { pause->TouchContinue(); },
-         20},
-        {"BtnRestart", "Restart", "undo", colors::kOrange, [pause] { pause->TouchRestart(); },
-         -170},
-        {"BtnHome", "Home", "home", colors::kBlue, [pause] { pause->TouchHome(); }, -360},
-    };
-    for (const auto& row : rows) {
-        PopHolder(MakePopButton(engine, row.name, card, {0.5f, 0.5f}, {600, 160}, {0, row.y},
-                                row.label, row.icon, row.color, row.click))
-            ->SetActive(true);
-    }
+    MakeButtonColumn(
+        engine, card, {600, 160},
+        {
+            {"BtnContinue", "Continue", "play", colors::kGreen, [pause] { pause->TouchContinue(); },
+             20},
+            {"BtnRestart", "Restart", "undo", colors::kOrange, [pause] { pause->TouchRestart(); },
+             -170},
+            {"BtnHome", "Home", "home", colors::kBlue, [pause] { pause->TouchHome(); }, -360},
+        });
     pause->btnClose = MakePopButton(engine, "BtnClose", card, {1.0f, 1.0f}, {120, 120}, {-20, -20},
                                     "", "cross", colors::kRed, [pause] { pause->TouchClose(); });
     pause->lockGroup = MakeInputBlocker(engine, root);

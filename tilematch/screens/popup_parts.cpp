@@ -79,6 +79,15 @@ platform::Button* MakePopButton(Engine& engine, const std::string& name, SceneOb
     return button;
 }
 
+void MakeButtonColumn(Engine& engine, SceneObject* card, glm::vec2 size,
+                      const std::vector<ColumnButton>& buttons) {
+    for (const ColumnButton& b : buttons) {
+        PopHolder(MakePopButton(engine, b.name, card, {0.5f, 0.5f}, size, {0, b.y}, b.label,
+                                b.iconName, b.color, b.onClick))
+            ->SetActive(true);
+    }
+}
+
 SceneObject* MakeInputBlocker(Engine& engine, SceneObject* root) {
     platform::UiImage* cover = platform::MakeCover(engine, "LockGroup", root, Color(0, 0, 0, 0));
     cover->object().SetActive(false);

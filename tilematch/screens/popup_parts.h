@@ -34,6 +34,19 @@ platform::Button* MakePopButton(platform::Engine& engine, const std::string& nam
                                 glm::vec2 position, const std::string& label,
                                 const std::string& iconName, platform::Color color,
                                 std::function<void()> onClick);
+// One button of a column built by MakeButtonColumn.
+struct ColumnButton {
+    std::string name;
+    std::string label;
+    std::string iconName;
+    platform::Color color;
+    std::function<void()> onClick;
+    float y;  // from the card's middle, up
+};
+// Pop buttons of one size stacked in the middle of `card` at their heights, each with its
+// holder shown (the card's own view pops them in).
+void MakeButtonColumn(platform::Engine& engine, platform::SceneObject* card, glm::vec2 size,
+                      const std::vector<ColumnButton>& buttons);
 // A clear cover over the whole screen, drawn above everything built before it; built off.
 platform::SceneObject* MakeInputBlocker(platform::Engine& engine, platform::SceneObject* root);
 // A dark label in the cards' ink.
