@@ -39,7 +39,7 @@ platform::Toggle* SwitchRow(Engine& e, SceneObject* card, const std::string& nam
     auto* knob = platform::MakeCard(e, "On", &box->object(), {0.5f, 0.5f}, {170, 96}, {0, 0},
                                     kGreen, 48);
     knob->raycastTarget = false;
-    platform::MakeIcon(e, "Check", &knob->object(), "check", Color::White(), 0.6f);
+    menu_parts::MakeIcon(e, "Check", &knob->object(), "check", Color::White(), 0.6f);
     auto* toggle = box->object().AddBehaviour<platform::Toggle>();
     toggle->targetGraphic = box;
     toggle->checkmark = knob;
@@ -72,11 +72,22 @@ platform::Slider* VolumeSlider(Engine& e, SceneObject* card, float y) {
 platform::Button* Btn(Engine& e, SceneObject* parent, const std::string& name, glm::vec2 at,
                       glm::vec2 size, const std::string& label, Color colour,
                       std::function<void()> onClick, const std::string& icon = "") {
-    return platform::MakeButton(e, name, parent, {0.5f, 0.5f}, size, at, label, icon, colour,
+    return menu_parts::MakeButton(e, name, parent, {0.5f, 0.5f}, size, at, label, icon, colour,
                                 std::move(onClick));
 }
 
 }  // namespace
+
+const platform::UiStyle& MenuStyle() {
+    static const platform::UiStyle style = [] {
+        platform::UiStyle s = platform::ReferenceUiStyle();
+        s.iconLook = platform::UiIconLook::Parts;
+        s.button.labelCap = 46.0f;
+        s.button.tallLabelCap = 56.0f;
+        return s;
+    }();
+    return style;
+}
 
 SceneObject* PanelOf(SceneObject* card) {
     return card ? card->parent() : nullptr;
@@ -116,11 +127,11 @@ std::function<void()> OnMenu(Tarn_MainMenu* menu, std::function<void(Tarn_MainMe
 
 SceneObject* MakePanel(Engine& engine, const std::string& name, SceneObject* canvas,
                        glm::vec2 size, const std::string& title, bool closeButton) {
-    SceneObject* card = platform::MakeModal(engine, name, canvas, size, title, kInk);
+    SceneObject* card = platform::MakeModal(engine, name, canvas, size, title, kInk, MenuStyle());
     SceneObject* panel = PanelOf(card);
     if (closeButton) {
         platform::Ref<SceneObject> ref(panel);
-        platform::MakeButton(engine, "CloseButton", card, {1.0f, 1.0f}, {110, 110}, {-75, -75},
+        menu_parts::MakeButton(engine, "CloseButton", card, {1.0f, 1.0f}, {110, 110}, {-75, -75},
                              "", "cross", Color::Hex(0xe5484d), [ref] { ClosePanel(ref.get()); });
     }
     panel->SetActive(false);
@@ -138,7 +149,7 @@ void BuildSettingsPanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     for (int k = 0; k < 3; ++k) {
         auto* box = platform::MakeCard(e, std::string("Quality") + names[k], card, {0.5f, 0.5f},
                                        {250, 100}, {-270.0f + 270.0f * k, 220},
-                                       Color::Hex(0xdee2e6), 50);
+                                       Color::Hex(0xadb5bd), 50);
         auto* on = platform::MakeCard(e, "On", &box->object(), {0.5f, 0.5f}, {250, 100}, {0, 0},
                                       kBlue, 50);
         on->raycastTarget = false;
@@ -187,24 +198,28 @@ SceneObject* ChallengeButton(Engine& e, SceneObject* card, Tarn_MainMenu& menu, 
     button->targetGraphic = face;
     button->onClick.AddListener(OnMenu(&menu, [k](Tarn_MainMenu& m) { m.PlayChallangeLevel(k); }));
     auto tag = [&](const std::string& name, Color colour) {
-        auto* pill = platform::MakeCard(e, name, node, {0.5f, 0.0f}, {220, 66}, {0, 52}, colour,
+        auto* pill = platform::MakeCard(e, name, node, {0.5f, 0.0f}, {220, 66}, {0, 24}, colour,
                                         33);
         pill->raycastTarget = false;
         platform::MakeLabel(e, "Price", &pill->object(), {0.6f, 0.5f}, {150, 60}, {0, 0}, "0", 38,
                             Color::White());
-        platform::MakeIcon(e, "Coin", &pill->object(), "coin", Color::Hex(0xffc53d), 0.7f,
+        menu_parts::MakeIcon(e, "Coin", &pill->object(), "coin", Color::Hex(0xffc53d), 0.7f,
                            {-72, 0});
         return &pill->object();
     };
     tag("PriceTag", kInk.WithAlpha(0.5f));
     SceneObject* cleared = tag("Cleared", kGreen);
-    platform::MakeIcon(e, "Tick", cleared, "check", Color::White(), 0.7f, {130, 0});
-    platform::MakeLabel(e, "Title", node, {0.5f, 1.0f}, {380, 70}, {0, -55},
+    menu_parts::MakeIcon(e, "Tick", cleared, "check", Color::White(), 0.7f, {130, 0});
+    platform::MakeLabel(e, "Title", node, {0.5f, 1.0f}, {380, 70}, {0, -22},
                         "Challenge " + std::to_string(k), 42, Color::White());
     SceneObject* lock = platform::MakeFillNode(e, "Lock", node);
-    platform::AddImage(lock, kInk.WithAlpha(0.6f), platform::UiShape::RoundedRect, 40)
+    platform::AddImage(lock, kInk.WithAlpha(0.35f), platform::UiShape::RoundedRect, 40)
         ->raycastTarget = false;
-    platform::MakeIcon(e, "LockIcon", lock, "lock", Color::White(), 0.45f);
+    SceneObject* padlock =
+        platform::MakeUiNode(e, "Padlock", lock, {1.0f, 1.0f}, {80, 80}, {12, 12});
+    platform::AddImage(padlock, Color::Hex(0xe03131), platform::UiShape::Circle)->raycastTarget =
+        false;
+    menu_parts::MakeIcon(e, "LockIcon", padlock, "lock", Color::White(), 0.62f);
     cleared->SetActive(false);
     return node;
 }
@@ -255,15 +270,15 @@ void TaskCardAt(Engine& e, SceneObject* page, Tarn_MainMenu& menu, int index, fl
     task->coinsRewardAmount = TaskReward(index);
     task->desc = TaskText(index);
     task->mainMenu = &menu;
-    auto* description = platform::MakeLabel(e, "Description", node, {0.0f, 0.5f}, {480, 90},
-                                            {270, 30}, "", 42, kInk);
+    auto* description = platform::MakeLabel(e, "Description", node, {0.0f, 0.5f}, {540, 90},
+                                            {40, 35}, "", 42, kInk);
     description->align = platform::TextAlign::Left;
     task->description = description;
-    auto* reward = platform::MakeLabel(e, "Reward", node, {0.0f, 0.5f}, {200, 70}, {190, -45},
+    auto* reward = platform::MakeLabel(e, "Reward", node, {0.0f, 0.5f}, {200, 70}, {100, -45},
                                        "0", 40, Color::Hex(0xe67700));
     reward->align = platform::TextAlign::Left;
     task->rewardTxt = reward;
-    platform::MakeIcon(e, "Coin", node, "coin", Color::Hex(0xffc53d), 0.3f, {-385, -45});
+    menu_parts::MakeIcon(e, "Coin", node, "coin", Color::Hex(0xffc53d), 0.3f, {-380, -45});
     platform::Ref<TaskCard> ref(task);
     task->claimBtn = &Btn(e, node, "ClaimButton", {290, 0}, {240, 120}, "Claim", kGreen, [ref] {
                           if (ref) {
@@ -277,7 +292,7 @@ void TaskCardAt(Engine& e, SceneObject* page, Tarn_MainMenu& menu, int index, fl
     task->claimedBtn = &claimed->object();
     SceneObject* lock = platform::MakeUiNode(e, "Locked", node, {0.5f, 0.5f}, {120, 120},
                                              {330, 0});
-    platform::MakeIcon(e, "LockIcon", lock, "lock", kGrey, 0.8f);
+    menu_parts::MakeIcon(e, "LockIcon", lock, "lock", kGrey, 0.8f);
     task->locked = lock;
 }
 
@@ -288,9 +303,9 @@ void BuildTasksPanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     std::array<platform::Ref<SceneObject>, kTaskPages> pages;
     for (int p = 0; p < kTaskPages; ++p) {
         SceneObject* page = platform::MakeUiNode(e, "Page" + std::to_string(p), card,
-                                                 {0.5f, 0.5f}, {900, 1200}, {0, 40});
+                                                 {0.5f, 0.5f}, {900, 1200}, {0, 0});
         for (int k = 0; k < kTasksPerPage; ++k) {
-            TaskCardAt(e, page, menu, p * kTasksPerPage + k, 480.0f - 235.0f * k);
+            TaskCardAt(e, page, menu, p * kTasksPerPage + k, 440.0f - 225.0f * k);
         }
         page->SetActive(p == 0);
         pages[static_cast<std::size_t>(p)] = page;
@@ -360,14 +375,11 @@ void BuildDialogs(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     SceneObject* gift = MakePanel(e, "GiftPanel", canvas, {860, 980}, "A welcome gift", false);
     SceneObject* glowNode =
         platform::MakeUiNode(e, "Glow", gift, {0.5f, 0.5f}, {420, 420}, {0, 110});
-    auto* glow = platform::AddImage(glowNode, Color::Hex(0xffe066).WithAlpha(0.55f),
-                                    platform::UiShape::Icon);
-    glow->iconName = "star";
-    glow->raycastTarget = false;
+    menu_parts::MakeIcon(e, "Rays", glowNode, "star", Color::Hex(0xffd43b).WithAlpha(0.7f), 1.0f);
     auto* spin = gift->AddBehaviour<BackLightRotateEffect>();
     spin->view = PanelOf(gift)->GetBehaviour<platform::AnimatedView>();
     spin->objBackLight = glowNode;
-    platform::MakeIcon(e, "Gift", gift, "heart", Color::Hex(0xe64980), 0.22f, {0, 110});
+    menu_parts::MakeIcon(e, "Gift", gift, "heart", Color::Hex(0xe64980), 0.22f, {0, 110});
     Text(e, gift, "Line", {0, -170}, {760, 140},
          "Two hammers, two barrier passes and two pedestrian stops", 40, kInk, false);
     platform::Ref<SceneObject> giftPanel(PanelOf(gift));

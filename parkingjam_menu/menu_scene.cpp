@@ -28,31 +28,36 @@ using namespace menu_parts;
 // Coins and cash at the top, between the exit and settings buttons.
 void BuildTopBar(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     SceneObject* bar = platform::MakeUiNode(e, "TopBar", canvas, {0.5f, 1.0f}, {1080, 150},
-                                            {0, -95});
-    platform::MakeButton(e, "ExitButton", bar, {0.5f, 0.5f}, {120, 120}, {-465, 0}, "", "cross",
+                                            {0, -20});
+    menu_parts::MakeButton(e, "ExitButton", bar, {0.5f, 0.5f}, {120, 120}, {-465, 0}, "", "cross",
                          Color::Hex(0xe5484d), OnMenu(&menu, [](Tarn_MainMenu& m) {
                              OpenPanel(m.ExitDialogue.get());
                          }));
-    menu.availableCoins = platform::MakeCounterPill(e, "CoinsPill", bar, {0.5f, 0.5f}, {-165, 0},
+    menu.availableCoins = menu_parts::MakeCounterPill(e, "CoinsPill", bar, {0.5f, 0.5f}, {-165, 0},
                                                     "coin", Color::Hex(0xffc53d));
-    menu.availableCash = platform::MakeCounterPill(e, "CashPill", bar, {0.5f, 0.5f}, {165, 0},
+    menu.availableCash = menu_parts::MakeCounterPill(e, "CashPill", bar, {0.5f, 0.5f}, {165, 0},
                                                    "plus", Color::Hex(0x40c057));
-    platform::MakeButton(e, "SettingsButton", bar, {0.5f, 0.5f}, {120, 120}, {465, 0}, "", "gear",
+    menu_parts::MakeButton(e, "SettingsButton", bar, {0.5f, 0.5f}, {120, 120}, {465, 0}, "", "gear",
                          kBlue, OnMenu(&menu, [](Tarn_MainMenu& m) {
                              OpenPanel(m.engine().Find("SettingsPanel", true));
                          }));
 }
 
+// A square entry: its icon above a caption.
 platform::Button* Entry(Engine& e, SceneObject* row, const std::string& name, float x,
                         const std::string& label, const std::string& icon, Color colour,
                         std::function<void()> onClick) {
-    return platform::MakeButton(e, name, row, {0.5f, 0.5f}, {225, 215}, {x, 0}, label, icon,
-                                colour, std::move(onClick));
+    platform::Button* button = menu_parts::MakeButton(e, name, row, {0.5f, 0.5f}, {225, 215},
+                                                      {x, 0}, "", "", colour, std::move(onClick));
+    menu_parts::MakeIcon(e, "Icon", &button->object(), icon, Color::White(), 0.46f, {0, 28});
+    platform::MakeLabel(e, "Caption", &button->object(), {0.5f, 0.0f}, {215, 56}, {0, 16}, label,
+                        36, Color::White());
+    return button;
 }
 
 void BuildEntries(Engine& e, SceneObject* block, Tarn_MainMenu& menu) {
-    SceneObject* row = platform::MakeUiNode(e, "Entries", block, {0.5f, 0.0f}, {980, 230},
-                                            {0, 150});
+    SceneObject* row = platform::MakeUiNode(e, "Entries", block, {0.5f, 0.5f}, {980, 230},
+                                            {0, -300});
     Entry(e, row, "ChallengesButton", -363, "Challenges", "star", Color::Hex(0x845ef7),
           OnMenu(&menu, [](Tarn_MainMenu& m) {
               OpenPanel(m.engine().Find("ChallengesPanel", true));
@@ -82,9 +87,13 @@ void BuildEntries(Engine& e, SceneObject* block, Tarn_MainMenu& menu) {
         Entry(e, row, "LotManagementButton", 363, "Lot Mgmt", "home", Color::Hex(0x37b24d),
               OnMenu(&menu, [](Tarn_MainMenu& m) { m.OpenLotManagement(); }));
     SceneObject* lock = platform::MakeUiNode(e, "Lock", &lot->object(), {0.5f, 0.5f}, {225, 215});
-    platform::AddImage(lock, kInk.WithAlpha(0.55f), platform::UiShape::RoundedRect, 40)
+    platform::AddImage(lock, kInk.WithAlpha(0.45f), platform::UiShape::RoundedRect, 40)
         ->raycastTarget = false;
-    platform::MakeIcon(e, "LockIcon", lock, "lock", Color::White(), 0.45f);
+    SceneObject* padlock =
+        platform::MakeUiNode(e, "Padlock", lock, {1.0f, 1.0f}, {84, 84}, {10, 10});
+    platform::AddImage(padlock, Color::Hex(0xe03131), platform::UiShape::Circle)->raycastTarget =
+        false;
+    menu_parts::MakeIcon(e, "LockIcon", padlock, "lock", Color::White(), 0.62f);
     lock->SetAsFirstSibling();  // the menu shows and hides the button's first child
     lot->setInteractable(false);
     menu.lotMngmntModeBtn = &lot->object();
@@ -99,14 +108,14 @@ void BuildParkingJamBlock(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     card->outlineColor = Color::White().WithAlpha(0.85f);
     card->raycastTarget = false;
     SceneObject* block = &card->object();
-    platform::MakeLabel(e, "Title", block, {0.5f, 1.0f}, {900, 100}, {0, -80}, "Parking Jam", 84,
+    platform::MakeLabel(e, "Title", block, {0.5f, 0.5f}, {900, 110}, {0, 370}, "Parking Jam", 88,
                         Color::White());
-    menu.levelLabel = platform::MakeLabel(e, "Level", block, {0.5f, 1.0f}, {560, 60},
-                                          {-150, -160}, "Level 1", 46,
+    menu.levelLabel = platform::MakeLabel(e, "Level", block, {0.5f, 0.5f}, {420, 70},
+                                          {-200, 268}, "Level 1", 50,
                                           Color::White().WithAlpha(0.92f), false);
-    menu.totalScore = platform::MakeCounterPill(e, "ScorePill", block, {0.5f, 1.0f}, {250, -160},
+    menu.totalScore = menu_parts::MakeCounterPill(e, "ScorePill", block, {0.5f, 0.5f}, {210, 268},
                                                 "star", Color::Hex(0xffe066));
-    SceneObject* art = platform::MakeUiNode(e, "Art", block, {0.5f, 0.5f}, {900, 220}, {0, 150});
+    SceneObject* art = platform::MakeUiNode(e, "Art", block, {0.5f, 0.5f}, {900, 220}, {0, 130});
     for (int k = 0; k < 5; ++k) {
         SceneObject* slot = platform::MakeUiNode(e, "Look" + std::to_string(k), art, {0.5f, 0.5f},
                                                  {170, 200}, {-340.0f + 170.0f * k, 0});
@@ -114,7 +123,7 @@ void BuildParkingJamBlock(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
         store_art::DrawLook(e, slot, k);
     }
     platform::Button* play =
-        platform::MakeButton(e, "PlayButton", block, {0.5f, 0.5f}, {600, 170}, {0, -85}, "Play",
+        menu_parts::MakeButton(e, "PlayButton", block, {0.5f, 0.5f}, {600, 170}, {0, -70}, "Play",
                              "play", kGreen, OnMenu(&menu, [](Tarn_MainMenu& m) {
                                  m.onMenuPlayClick(0);
                              }));

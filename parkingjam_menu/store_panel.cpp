@@ -26,7 +26,7 @@ StoreItem* ItemCard(Engine& e, SceneObject* panel, StoreScript& store, CardType 
     face->outlineColor = Color::Hex(0xdee2e6);
     face->raycastTarget = false;
     SceneObject* node = &face->object();
-    SceneObject* art = platform::MakeUiNode(e, "Art", node, {0.5f, 1.0f}, {240, 240}, {0, -140});
+    SceneObject* art = platform::MakeUiNode(e, "Art", node, {0.5f, 1.0f}, {240, 240}, {0, -20});
     if (vehicle) {
         store_art::DrawLook(e, art, index);
     } else {
@@ -34,7 +34,7 @@ StoreItem* ItemCard(Engine& e, SceneObject* panel, StoreScript& store, CardType 
     }
     const char* name = vehicle ? store_art::Looks()[static_cast<std::size_t>(index)].name
                                : store_art::TrailNames()[static_cast<std::size_t>(index)];
-    platform::MakeLabel(e, "Name", node, {0.5f, 0.0f}, {260, 60}, {0, 150}, name, 40, kInk);
+    platform::MakeLabel(e, "Name", node, {0.5f, 0.0f}, {260, 60}, {0, 135}, name, 40, kInk);
 
     auto* item = node->AddBehaviour<StoreItem>();
     item->_cardType = type;
@@ -45,17 +45,17 @@ StoreItem* ItemCard(Engine& e, SceneObject* panel, StoreScript& store, CardType 
             vehicle ? script->ChooseVehiclePack(index) : script->ChooseTrail(index);
         }
     };
-    auto* priceBtn = platform::MakeButton(e, "PriceButton", node, {0.5f, 0.0f}, {240, 100},
-                                          {0, 65}, "", "", kOrange, choose);
+    auto* priceBtn = menu_parts::MakeButton(e, "PriceButton", node, {0.5f, 0.0f}, {240, 100},
+                                          {0, 25}, "", "", kOrange, choose);
     item->_pricetxt = platform::MakeLabel(e, "Price", &priceBtn->object(), {0.6f, 0.5f},
                                           {150, 80}, {0, 0}, "0", 42, Color::White());
-    platform::MakeIcon(e, "Coin", &priceBtn->object(), "coin", Color::Hex(0xffc53d), 0.6f,
+    menu_parts::MakeIcon(e, "Coin", &priceBtn->object(), "coin", Color::Hex(0xffc53d), 0.6f,
                        {-75, 0});
     item->_priceBtn = &priceBtn->object();
-    item->_select = &platform::MakeButton(e, "ChooseButton", node, {0.5f, 0.0f}, {240, 100},
-                                          {0, 65}, "Choose", "", kBlue, choose)
+    item->_select = &menu_parts::MakeButton(e, "ChooseButton", node, {0.5f, 0.0f}, {240, 100},
+                                          {0, 25}, "Choose", "", kBlue, choose)
                          ->object();
-    auto* chosen = platform::MakeCard(e, "Chosen", node, {0.5f, 0.0f}, {240, 100}, {0, 65},
+    auto* chosen = platform::MakeCard(e, "Chosen", node, {0.5f, 0.0f}, {240, 100}, {0, 25},
                                       kGreen, 50);
     chosen->raycastTarget = false;
     platform::MakeLabel(e, "Label", &chosen->object(), {0.5f, 0.5f}, {220, 80}, {0, 0}, "In use",
@@ -92,19 +92,19 @@ SceneObject* CashTab(Engine& e, SceneObject* card, Tarn_MainMenu& menu) {
         face->outlineColor = Color::Hex(0xdee2e6);
         face->raycastTarget = false;
         auto* cash = platform::MakeLabel(e, "Cash", &face->object(), {0.0f, 0.5f}, {420, 90},
-                                         {250, 35}, std::to_string(o.cash) + " cash", 54,
+                                         {50, 35}, std::to_string(o.cash) + " cash", 54,
                                          Color::Hex(0x2b8a3e));
         cash->align = platform::TextAlign::Left;
         auto* note = platform::MakeLabel(e, "Note", &face->object(), {0.0f, 0.5f}, {420, 60},
-                                         {250, -45}, "for Lot Management", 34, kGrey, false);
+                                         {50, -45}, "for Lot Management", 34, kGrey, false);
         note->align = platform::TextAlign::Left;
         const int id = o.id;
-        auto* buy = platform::MakeButton(
-            e, "BuyButton", &face->object(), {1.0f, 0.5f}, {300, 120}, {-180, 0}, "", "",
+        auto* buy = menu_parts::MakeButton(
+            e, "BuyButton", &face->object(), {1.0f, 0.5f}, {300, 120}, {-40, 0}, "", "",
             kOrange, OnMenu(&menu, [id](Tarn_MainMenu& m) { m.PurchaseCashByCoins(id); }));
         platform::MakeLabel(e, "Price", &buy->object(), {0.6f, 0.5f}, {200, 90}, {0, 0},
                             std::to_string(o.coins), 44, Color::White());
-        platform::MakeIcon(e, "Coin", &buy->object(), "coin", Color::Hex(0xffc53d), 0.6f,
+        menu_parts::MakeIcon(e, "Coin", &buy->object(), "coin", Color::Hex(0xffc53d), 0.6f,
                            {-100, 0});
     }
     return panel;
@@ -117,16 +117,16 @@ void BuildStorePanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     SceneObject* panel = PanelOf(card);
     auto* store = panel->AddBehaviour<StoreScript>();
     auto* counters = card->AddBehaviour<Store>();
-    counters->availableCoinsText = platform::MakeCounterPill(e, "CoinsPill", card, {0.5f, 1.0f},
+    counters->availableCoinsText = menu_parts::MakeCounterPill(e, "CoinsPill", card, {0.5f, 1.0f},
                                                              {-170, -200}, "coin",
                                                              Color::Hex(0xffc53d));
-    counters->availableCashText = platform::MakeCounterPill(e, "CashPill", card, {0.5f, 1.0f},
+    counters->availableCashText = menu_parts::MakeCounterPill(e, "CashPill", card, {0.5f, 1.0f},
                                                             {170, -200}, "plus",
                                                             Color::Hex(0x40c057));
     menu.storeCounters = counters;
     const char* titles[] = {"Vehicles", "Trails", "Cash"};
     for (int i = 0; i < 3; ++i) {
-        auto* tab = platform::MakeButton(e, std::string(titles[i]) + "Tab", card, {0.5f, 1.0f},
+        auto* tab = menu_parts::MakeButton(e, std::string(titles[i]) + "Tab", card, {0.5f, 1.0f},
                                          {290, 110}, {-305.0f + 305.0f * i, -330}, titles[i], "",
                                          kBlue, OnMenu(&menu, [i](Tarn_MainMenu& m) {
                                              m.OpenStorePanel(i);
