@@ -22,8 +22,8 @@ using platform::Engine;
 using platform::SceneObject;
 
 platform::UiText* Text(Engine& e, SceneObject* parent, const std::string& name, glm::vec2 at,
-                       glm::vec2 size, const std::string& text, float font,
-                       Color colour = kInk, bool bold = true) {
+                       glm::vec2 size, const std::string& text, float font, Color colour = kInk,
+                       bool bold = true) {
     return platform::MakeLabel(e, name, parent, {0.5f, 0.5f}, size, at, text, font, colour, bold);
 }
 
@@ -31,13 +31,13 @@ platform::UiText* Text(Engine& e, SceneObject* parent, const std::string& name, 
 platform::Toggle* SwitchRow(Engine& e, SceneObject* card, const std::string& name, float y,
                             const std::string& label) {
     SceneObject* row = platform::MakeUiNode(e, name, card, {0.5f, 0.5f}, {820, 110}, {0, y});
-    auto* text = platform::MakeLabel(e, "Label", row, {0.0f, 0.5f}, {560, 100}, {0, 0}, label, 46,
-                                     kInk);
+    auto* text =
+        platform::MakeLabel(e, "Label", row, {0.0f, 0.5f}, {560, 100}, {0, 0}, label, 46, kInk);
     text->align = platform::TextAlign::Left;
     auto* box = platform::MakeCard(e, "Switch", row, {1.0f, 0.5f}, {170, 96}, {0, 0},
                                    Color::Hex(0xdee2e6), 48);
-    auto* knob = platform::MakeCard(e, "On", &box->object(), {0.5f, 0.5f}, {170, 96}, {0, 0},
-                                    kGreen, 48);
+    auto* knob =
+        platform::MakeCard(e, "On", &box->object(), {0.5f, 0.5f}, {170, 96}, {0, 0}, kGreen, 48);
     knob->raycastTarget = false;
     menu_parts::MakeIcon(e, "Check", &knob->object(), "check", Color::White(), 0.6f);
     auto* toggle = box->object().AddBehaviour<platform::Toggle>();
@@ -56,8 +56,8 @@ platform::Slider* VolumeSlider(Engine& e, SceneObject* card, float y) {
     fill->raycastTarget = false;
     slider->fillRect = fill->object().GetBehaviour<platform::RectTransform>();
     slider->fillRect->Stretch();
-    auto* handle = platform::MakeCard(e, "Handle", area, {0.5f, 0.5f}, {0, 0}, {0, 0},
-                                      Color::White(), 45);
+    auto* handle =
+        platform::MakeCard(e, "Handle", area, {0.5f, 0.5f}, {0, 0}, {0, 0}, Color::White(), 45);
     handle->shape = platform::UiShape::Circle;
     handle->outlineWidth = 8;
     handle->outlineColor = kBlue;
@@ -73,7 +73,7 @@ platform::Button* Btn(Engine& e, SceneObject* parent, const std::string& name, g
                       glm::vec2 size, const std::string& label, Color colour,
                       std::function<void()> onClick, const std::string& icon = "") {
     return menu_parts::MakeButton(e, name, parent, {0.5f, 0.5f}, size, at, label, icon, colour,
-                                std::move(onClick));
+                                  std::move(onClick));
 }
 
 }  // namespace
@@ -125,14 +125,14 @@ std::function<void()> OnMenu(Tarn_MainMenu* menu, std::function<void(Tarn_MainMe
     };
 }
 
-SceneObject* MakePanel(Engine& engine, const std::string& name, SceneObject* canvas,
-                       glm::vec2 size, const std::string& title, bool closeButton) {
+SceneObject* MakePanel(Engine& engine, const std::string& name, SceneObject* canvas, glm::vec2 size,
+                       const std::string& title, bool closeButton) {
     SceneObject* card = platform::MakeModal(engine, name, canvas, size, title, kInk, MenuStyle());
     SceneObject* panel = PanelOf(card);
     if (closeButton) {
         platform::Ref<SceneObject> ref(panel);
         menu_parts::MakeButton(engine, "CloseButton", card, {1.0f, 1.0f}, {110, 110}, {-75, -75},
-                             "", "cross", Color::Hex(0xe5484d), [ref] { ClosePanel(ref.get()); });
+                               "", "cross", Color::Hex(0xe5484d), [ref] { ClosePanel(ref.get()); });
     }
     panel->SetActive(false);
     return card;
@@ -147,9 +147,9 @@ void BuildSettingsPanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     Text(e, card, "QualityLabel", {0, 320}, {820, 70}, "Graphics", 46);
     const char* names[] = {"Low", "Medium", "High"};
     for (int k = 0; k < 3; ++k) {
-        auto* box = platform::MakeCard(e, std::string("Quality") + names[k], card, {0.5f, 0.5f},
-                                       {250, 100}, {-270.0f + 270.0f * k, 220},
-                                       Color::Hex(0xadb5bd), 50);
+        auto* box =
+            platform::MakeCard(e, std::string("Quality") + names[k], card, {0.5f, 0.5f}, {250, 100},
+                               {-270.0f + 270.0f * k, 220}, Color::Hex(0xadb5bd), 50);
         auto* on = platform::MakeCard(e, "On", &box->object(), {0.5f, 0.5f}, {250, 100}, {0, 0},
                                       kBlue, 50);
         on->raycastTarget = false;
@@ -190,21 +190,21 @@ namespace {
 SceneObject* ChallengeButton(Engine& e, SceneObject* card, Tarn_MainMenu& menu, int k,
                              glm::vec2 at) {
     const glm::vec2 size{420, 210};
-    SceneObject* node = platform::MakeUiNode(e, "Challenge" + std::to_string(k), card,
-                                             {0.5f, 0.5f}, size, at);
+    SceneObject* node =
+        platform::MakeUiNode(e, "Challenge" + std::to_string(k), card, {0.5f, 0.5f}, size, at);
     auto* face = platform::AddImage(node, Color::Hex(0x845ef7), platform::UiShape::RoundedRect, 40);
     face->gradientBottom = Color::Hex(0x5f3dc4);
     auto* button = node->AddBehaviour<platform::Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(OnMenu(&menu, [k](Tarn_MainMenu& m) { m.PlayChallangeLevel(k); }));
     auto tag = [&](const std::string& name, Color colour) {
-        auto* pill = platform::MakeCard(e, name, node, {0.5f, 0.0f}, {220, 66}, {0, 24}, colour,
-                                        33);
+        auto* pill =
+            platform::MakeCard(e, name, node, {0.5f, 0.0f}, {220, 66}, {0, 24}, colour, 33);
         pill->raycastTarget = false;
         platform::MakeLabel(e, "Price", &pill->object(), {0.6f, 0.5f}, {150, 60}, {0, 0}, "0", 38,
                             Color::White());
         menu_parts::MakeIcon(e, "Coin", &pill->object(), "coin", Color::Hex(0xffc53d), 0.7f,
-                           {-72, 0});
+                             {-72, 0});
         return &pill->object();
     };
     tag("PriceTag", kInk.WithAlpha(0.5f));
@@ -233,8 +233,8 @@ void BuildChallengesPanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     for (int k = 1; k <= Tarn_MainMenu::kChallengeCount; ++k) {
         const int column = (k - 1) % 2;
         const int row = (k - 1) / 2;
-        menu.challangeLevelsArr[static_cast<std::size_t>(k - 1)] = ChallengeButton(
-            e, card, menu, k, {-225.0f + 450.0f * column, 380.0f - 235.0f * row});
+        menu.challangeLevelsArr[static_cast<std::size_t>(k - 1)] =
+            ChallengeButton(e, card, menu, k, {-225.0f + 450.0f * column, 380.0f - 235.0f * row});
     }
 }
 
@@ -274,8 +274,8 @@ void TaskCardAt(Engine& e, SceneObject* page, Tarn_MainMenu& menu, int index, fl
                                             {40, 35}, "", 42, kInk);
     description->align = platform::TextAlign::Left;
     task->description = description;
-    auto* reward = platform::MakeLabel(e, "Reward", node, {0.0f, 0.5f}, {200, 70}, {100, -45},
-                                       "0", 40, Color::Hex(0xe67700));
+    auto* reward = platform::MakeLabel(e, "Reward", node, {0.0f, 0.5f}, {200, 70}, {100, -45}, "0",
+                                       40, Color::Hex(0xe67700));
     reward->align = platform::TextAlign::Left;
     task->rewardTxt = reward;
     menu_parts::MakeIcon(e, "Coin", node, "coin", Color::Hex(0xffc53d), 0.3f, {-380, -45});
@@ -290,8 +290,7 @@ void TaskCardAt(Engine& e, SceneObject* page, Tarn_MainMenu& menu, int index, fl
     claimed->raycastTarget = false;
     Text(e, &claimed->object(), "Label", {0, 0}, {220, 100}, "Claimed", 40, kGrey);
     task->claimedBtn = &claimed->object();
-    SceneObject* lock = platform::MakeUiNode(e, "Locked", node, {0.5f, 0.5f}, {120, 120},
-                                             {330, 0});
+    SceneObject* lock = platform::MakeUiNode(e, "Locked", node, {0.5f, 0.5f}, {120, 120}, {330, 0});
     menu_parts::MakeIcon(e, "LockIcon", lock, "lock", kGrey, 0.8f);
     task->locked = lock;
 }
@@ -302,8 +301,8 @@ void BuildTasksPanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     SceneObject* card = MakePanel(e, "TasksPanel", canvas, {980, 1560}, "Tasks");
     std::array<platform::Ref<SceneObject>, kTaskPages> pages;
     for (int p = 0; p < kTaskPages; ++p) {
-        SceneObject* page = platform::MakeUiNode(e, "Page" + std::to_string(p), card,
-                                                 {0.5f, 0.5f}, {900, 1200}, {0, 0});
+        SceneObject* page = platform::MakeUiNode(e, "Page" + std::to_string(p), card, {0.5f, 0.5f},
+                                                 {900, 1200}, {0, 0});
         for (int k = 0; k < kTasksPerPage; ++k) {
             TaskCardAt(e, page, menu, p * kTasksPerPage + k, 440.0f - 225.0f * k);
         }
@@ -315,7 +314,8 @@ void BuildTasksPanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     auto turn = [pages, label](int step) {
         int shown = 0;
         for (int p = 0; p < kTaskPages; ++p) {
-            if (pages[static_cast<std::size_t>(p)] && pages[static_cast<std::size_t>(p)]->activeSelf()) {
+            if (pages[static_cast<std::size_t>(p)] &&
+                pages[static_cast<std::size_t>(p)]->activeSelf()) {
                 shown = p;
             }
         }

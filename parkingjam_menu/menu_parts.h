@@ -26,8 +26,8 @@ inline constexpr platform::Color kGrey = platform::Color::Hex(0x8a94a6);
 [[nodiscard]] const platform::UiStyle& MenuStyle();
 
 inline platform::Button* MakeButton(platform::Engine& e, const std::string& name,
-                                    platform::SceneObject* parent, glm::vec2 anchor,
-                                    glm::vec2 size, glm::vec2 position, const std::string& label,
+                                    platform::SceneObject* parent, glm::vec2 anchor, glm::vec2 size,
+                                    glm::vec2 position, const std::string& label,
                                     const std::string& icon, platform::Color colour,
                                     std::function<void()> onClick) {
     return platform::MakeButton(e, name, parent, anchor, size, position, label, icon, colour,
@@ -43,8 +43,7 @@ inline platform::UiText* MakeCounterPill(platform::Engine& e, const std::string&
                                          platform::SceneObject* parent, glm::vec2 anchor,
                                          glm::vec2 position, const std::string& icon,
                                          platform::Color colour) {
-    return platform::MakeCounterPill(e, name, parent, anchor, position, icon, colour,
-                                     MenuStyle());
+    return platform::MakeCounterPill(e, name, parent, anchor, position, icon, colour, MenuStyle());
 }
 
 // A modal panel, hidden, with a close button at its card's top right; answers the card.

@@ -62,8 +62,10 @@ bool KeepProgressInRange(SaveData& save, const std::array<int, kStoreItems>& veh
     changed |= Clamp(save.BarrierPowerUps, 0, kMany, "BarrierPowerUps");
     changed |= Clamp(save.CharacterPowerUps, 0, kMany, "CharacterPowerUps");
     changed |= Clamp(save.HammerPowerUps, 0, kMany, "HammerPowerUps");
-    changed |= Clamp(save.currentVehiclePack, 0, static_cast<int>(kStoreItems) - 1, "currentVehiclePack");
-    changed |= Clamp(save.currentTrailPack, 0, static_cast<int>(kStoreItems) - 1, "currentTrailPack");
+    changed |=
+        Clamp(save.currentVehiclePack, 0, static_cast<int>(kStoreItems) - 1, "currentVehiclePack");
+    changed |=
+        Clamp(save.currentTrailPack, 0, static_cast<int>(kStoreItems) - 1, "currentTrailPack");
     changed |= KeepSixEntries(save.vehiclesPack, vehiclePrices, "vehiclesPack");
     changed |= KeepSixEntries(save.trailsPack, trailPrices, "trailsPack");
     return changed;

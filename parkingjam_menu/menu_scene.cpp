@@ -27,20 +27,19 @@ using namespace menu_parts;
 
 // Coins and cash at the top, between the exit and settings buttons.
 void BuildTopBar(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
-    SceneObject* bar = platform::MakeUiNode(e, "TopBar", canvas, {0.5f, 1.0f}, {1080, 150},
-                                            {0, -20});
+    SceneObject* bar =
+        platform::MakeUiNode(e, "TopBar", canvas, {0.5f, 1.0f}, {1080, 150}, {0, -20});
     menu_parts::MakeButton(e, "ExitButton", bar, {0.5f, 0.5f}, {120, 120}, {-465, 0}, "", "cross",
-                         Color::Hex(0xe5484d), OnMenu(&menu, [](Tarn_MainMenu& m) {
-                             OpenPanel(m.ExitDialogue.get());
-                         }));
+                           Color::Hex(0xe5484d), OnMenu(&menu, [](Tarn_MainMenu& m) {
+                               OpenPanel(m.ExitDialogue.get());
+                           }));
     menu.availableCoins = menu_parts::MakeCounterPill(e, "CoinsPill", bar, {0.5f, 0.5f}, {-165, 0},
-                                                    "coin", Color::Hex(0xffc53d));
+                                                      "coin", Color::Hex(0xffc53d));
     menu.availableCash = menu_parts::MakeCounterPill(e, "CashPill", bar, {0.5f, 0.5f}, {165, 0},
-                                                   "plus", Color::Hex(0x40c057));
-    menu_parts::MakeButton(e, "SettingsButton", bar, {0.5f, 0.5f}, {120, 120}, {465, 0}, "", "gear",
-                         kBlue, OnMenu(&menu, [](Tarn_MainMenu& m) {
-                             OpenPanel(m.engine().Find("SettingsPanel", true));
-                         }));
+                                                     "plus", Color::Hex(0x40c057));
+    menu_parts::MakeButton(
+        e, "SettingsButton", bar, {0.5f, 0.5f}, {120, 120}, {465, 0}, "", "gear", kBlue,
+        OnMenu(&menu, [](Tarn_MainMenu& m) { OpenPanel(m.engine().Find("SettingsPanel", true)); }));
 }
 
 // A square entry: its icon above a caption.
@@ -56,24 +55,21 @@ platform::Button* Entry(Engine& e, SceneObject* row, const std::string& name, fl
 }
 
 void BuildEntries(Engine& e, SceneObject* block, Tarn_MainMenu& menu) {
-    SceneObject* row = platform::MakeUiNode(e, "Entries", block, {0.5f, 0.5f}, {980, 230},
-                                            {0, -300});
+    SceneObject* row =
+        platform::MakeUiNode(e, "Entries", block, {0.5f, 0.5f}, {980, 230}, {0, -300});
     Entry(e, row, "ChallengesButton", -363, "Challenges", "star", Color::Hex(0x845ef7),
-          OnMenu(&menu, [](Tarn_MainMenu& m) {
-              OpenPanel(m.engine().Find("ChallengesPanel", true));
-          }));
+          OnMenu(&menu,
+                 [](Tarn_MainMenu& m) { OpenPanel(m.engine().Find("ChallengesPanel", true)); }));
     Entry(e, row, "StoreButton", -121, "Store", "coin", Color::Hex(0x12b886),
           OnMenu(&menu, [](Tarn_MainMenu& m) {
               OpenPanel(m.engine().Find("StorePanel", true));
               m.OpenStorePanel(0);
           }));
-    platform::Button* tasks =
-        Entry(e, row, "TasksButton", 121, "Tasks", "check", Color::Hex(0xf76707),
-              OnMenu(&menu, [](Tarn_MainMenu& m) {
-                  OpenPanel(m.engine().Find("TasksPanel", true));
-              }));
-    SceneObject* badge = platform::MakeUiNode(e, "ClaimBadge", &tasks->object(), {1.0f, 1.0f},
-                                              {64, 64}, {-18, -18});
+    platform::Button* tasks = Entry(
+        e, row, "TasksButton", 121, "Tasks", "check", Color::Hex(0xf76707),
+        OnMenu(&menu, [](Tarn_MainMenu& m) { OpenPanel(m.engine().Find("TasksPanel", true)); }));
+    SceneObject* badge =
+        platform::MakeUiNode(e, "ClaimBadge", &tasks->object(), {1.0f, 1.0f}, {64, 64}, {-18, -18});
     auto* dot = platform::AddImage(badge, Color::Hex(0xe03131), platform::UiShape::Circle);
     dot->outlineWidth = 5;
     dot->outlineColor = Color::White();
@@ -110,11 +106,10 @@ void BuildParkingJamBlock(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     SceneObject* block = &card->object();
     platform::MakeLabel(e, "Title", block, {0.5f, 0.5f}, {900, 110}, {0, 370}, "Parking Jam", 88,
                         Color::White());
-    menu.levelLabel = platform::MakeLabel(e, "Level", block, {0.5f, 0.5f}, {420, 70},
-                                          {-200, 268}, "Level 1", 50,
-                                          Color::White().WithAlpha(0.92f), false);
+    menu.levelLabel = platform::MakeLabel(e, "Level", block, {0.5f, 0.5f}, {420, 70}, {-200, 268},
+                                          "Level 1", 50, Color::White().WithAlpha(0.92f), false);
     menu.totalScore = menu_parts::MakeCounterPill(e, "ScorePill", block, {0.5f, 0.5f}, {210, 268},
-                                                "star", Color::Hex(0xffe066));
+                                                  "star", Color::Hex(0xffe066));
     SceneObject* art = platform::MakeUiNode(e, "Art", block, {0.5f, 0.5f}, {900, 220}, {0, 130});
     for (int k = 0; k < 5; ++k) {
         SceneObject* slot = platform::MakeUiNode(e, "Look" + std::to_string(k), art, {0.5f, 0.5f},
@@ -122,11 +117,9 @@ void BuildParkingJamBlock(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
         slot->setLocalEulerAngles({0, 0, k % 2 == 0 ? 0.0f : 180.0f});
         store_art::DrawLook(e, slot, k);
     }
-    platform::Button* play =
-        menu_parts::MakeButton(e, "PlayButton", block, {0.5f, 0.5f}, {600, 170}, {0, -70}, "Play",
-                             "play", kGreen, OnMenu(&menu, [](Tarn_MainMenu& m) {
-                                 m.onMenuPlayClick(0);
-                             }));
+    platform::Button* play = menu_parts::MakeButton(
+        e, "PlayButton", block, {0.5f, 0.5f}, {600, 170}, {0, -70}, "Play", "play", kGreen,
+        OnMenu(&menu, [](Tarn_MainMenu& m) { m.onMenuPlayClick(0); }));
     auto* breathe = play->object().AddBehaviour<IconButtonEffect>();
     breathe->iconEffect = &play->object();
     BuildEntries(e, block, menu);
@@ -139,8 +132,8 @@ void BuildOtherGames(Engine& e, SceneObject* canvas) {
     SceneObject* modeSelect = e.CreateObject("ModeSelect");
     modeSelect->AddBehaviour<HubReset>();
     auto* selector = modeSelect->AddBehaviour<SelectMode>();
-    SceneObject* grid = platform::MakeUiNode(e, "Modes", canvas, {0.5f, 0.5f}, {1080, 420},
-                                             {0, -470});
+    SceneObject* grid =
+        platform::MakeUiNode(e, "Modes", canvas, {0.5f, 0.5f}, {1080, 420}, {0, -470});
     const int modes[] = {2, 3, 4};
     for (int k = 0; k < 3; ++k) {
         MakeHubModeCard(e, grid, selector, modes[k], {-340.0f + 340.0f * k, 0}, 0.66f);
@@ -159,8 +152,8 @@ void BuildOverlay(Engine& e, Tarn_MainMenu& menu) {
     menu.toastMsg = toast("Toast", -300);
     menu.challangeModeToast = toast("ChallengeToast", -640);
     auto* cover = platform::MakeCover(e, "Loading", overlay, Color::Hex(0x1d2433).WithAlpha(0.92f));
-    platform::MakeLabel(e, "Text", &cover->object(), {0.5f, 0.5f}, {900, 90}, {0, 90},
-                        "Loading...", 56, Color::White());
+    platform::MakeLabel(e, "Text", &cover->object(), {0.5f, 0.5f}, {900, 90}, {0, 90}, "Loading...",
+                        56, Color::White());
     menu.fillbar = shell_art::AddProgressBar(e, &cover->object(), 0.45f);
     cover->object().SetActive(false);
     menu.loadingscreen = &cover->object();

@@ -83,8 +83,8 @@ void DrawTrail(platform::Engine& engine, SceneObject* parent, int index) {
     const Color colour = TrailColours()[static_cast<std::size_t>(index % 6)];
     for (int k = 0; k < 5; ++k) {
         const float size = 40.0f - 6.0f * static_cast<float>(k);
-        Piece(engine, parent, "Puff" + std::to_string(k), {0, -8.0f - 24.0f * k},
-              {size, size}, colour.WithAlpha(0.9f - 0.15f * static_cast<float>(k)), size / 2,
+        Piece(engine, parent, "Puff" + std::to_string(k), {0, -8.0f - 24.0f * k}, {size, size},
+              colour.WithAlpha(0.9f - 0.15f * static_cast<float>(k)), size / 2,
               platform::UiShape::Circle);
     }
     Car(engine, parent, {0, 58}, 0.5f, Color::Hex(0x868E96), Color::Hex(0xDEE2E6));

@@ -46,17 +46,17 @@ StoreItem* ItemCard(Engine& e, SceneObject* panel, StoreScript& store, CardType 
         }
     };
     auto* priceBtn = menu_parts::MakeButton(e, "PriceButton", node, {0.5f, 0.0f}, {240, 100},
-                                          {0, 25}, "", "", kOrange, choose);
-    item->_pricetxt = platform::MakeLabel(e, "Price", &priceBtn->object(), {0.6f, 0.5f},
-                                          {150, 80}, {0, 0}, "0", 42, Color::White());
+                                            {0, 25}, "", "", kOrange, choose);
+    item->_pricetxt = platform::MakeLabel(e, "Price", &priceBtn->object(), {0.6f, 0.5f}, {150, 80},
+                                          {0, 0}, "0", 42, Color::White());
     menu_parts::MakeIcon(e, "Coin", &priceBtn->object(), "coin", Color::Hex(0xffc53d), 0.6f,
-                       {-75, 0});
+                         {-75, 0});
     item->_priceBtn = &priceBtn->object();
     item->_select = &menu_parts::MakeButton(e, "ChooseButton", node, {0.5f, 0.0f}, {240, 100},
-                                          {0, 25}, "Choose", "", kBlue, choose)
+                                            {0, 25}, "Choose", "", kBlue, choose)
                          ->object();
-    auto* chosen = platform::MakeCard(e, "Chosen", node, {0.5f, 0.0f}, {240, 100}, {0, 25},
-                                      kGreen, 50);
+    auto* chosen =
+        platform::MakeCard(e, "Chosen", node, {0.5f, 0.0f}, {240, 100}, {0, 25}, kGreen, 50);
     chosen->raycastTarget = false;
     platform::MakeLabel(e, "Label", &chosen->object(), {0.5f, 0.5f}, {220, 80}, {0, 0}, "In use",
                         40, Color::White());
@@ -65,9 +65,9 @@ StoreItem* ItemCard(Engine& e, SceneObject* panel, StoreScript& store, CardType 
 }
 
 SceneObject* ItemsTab(Engine& e, SceneObject* card, StoreScript& store, CardType type) {
-    SceneObject* panel = platform::MakeUiNode(
-        e, type == CardType::Vehicle ? "VehiclesPanel" : "TrailsPanel", card, {0.5f, 0.5f},
-        {940, 1000}, {0, -130});
+    SceneObject* panel =
+        platform::MakeUiNode(e, type == CardType::Vehicle ? "VehiclesPanel" : "TrailsPanel", card,
+                             {0.5f, 0.5f}, {940, 1000}, {0, -130});
     auto& items = type == CardType::Vehicle ? store.vehicle_items : store.trail_items;
     for (int j = 0; j < 6; ++j) {
         const glm::vec2 at{-300.0f + 300.0f * static_cast<float>(j % 3), j < 3 ? 235.0f : -235.0f};
@@ -91,21 +91,21 @@ SceneObject* CashTab(Engine& e, SceneObject* card, Tarn_MainMenu& menu) {
         face->outlineWidth = 5;
         face->outlineColor = Color::Hex(0xdee2e6);
         face->raycastTarget = false;
-        auto* cash = platform::MakeLabel(e, "Cash", &face->object(), {0.0f, 0.5f}, {420, 90},
-                                         {50, 35}, std::to_string(o.cash) + " cash", 54,
-                                         Color::Hex(0x2b8a3e));
+        auto* cash =
+            platform::MakeLabel(e, "Cash", &face->object(), {0.0f, 0.5f}, {420, 90}, {50, 35},
+                                std::to_string(o.cash) + " cash", 54, Color::Hex(0x2b8a3e));
         cash->align = platform::TextAlign::Left;
         auto* note = platform::MakeLabel(e, "Note", &face->object(), {0.0f, 0.5f}, {420, 60},
                                          {50, -45}, "for Lot Management", 34, kGrey, false);
         note->align = platform::TextAlign::Left;
         const int id = o.id;
         auto* buy = menu_parts::MakeButton(
-            e, "BuyButton", &face->object(), {1.0f, 0.5f}, {300, 120}, {-40, 0}, "", "",
-            kOrange, OnMenu(&menu, [id](Tarn_MainMenu& m) { m.PurchaseCashByCoins(id); }));
+            e, "BuyButton", &face->object(), {1.0f, 0.5f}, {300, 120}, {-40, 0}, "", "", kOrange,
+            OnMenu(&menu, [id](Tarn_MainMenu& m) { m.PurchaseCashByCoins(id); }));
         platform::MakeLabel(e, "Price", &buy->object(), {0.6f, 0.5f}, {200, 90}, {0, 0},
                             std::to_string(o.coins), 44, Color::White());
         menu_parts::MakeIcon(e, "Coin", &buy->object(), "coin", Color::Hex(0xffc53d), 0.6f,
-                           {-100, 0});
+                             {-100, 0});
     }
     return panel;
 }
@@ -117,23 +117,20 @@ void BuildStorePanel(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
     SceneObject* panel = PanelOf(card);
     auto* store = panel->AddBehaviour<StoreScript>();
     auto* counters = card->AddBehaviour<Store>();
-    counters->availableCoinsText = menu_parts::MakeCounterPill(e, "CoinsPill", card, {0.5f, 1.0f},
-                                                             {-170, -200}, "coin",
-                                                             Color::Hex(0xffc53d));
-    counters->availableCashText = menu_parts::MakeCounterPill(e, "CashPill", card, {0.5f, 1.0f},
-                                                            {170, -200}, "plus",
-                                                            Color::Hex(0x40c057));
+    counters->availableCoinsText = menu_parts::MakeCounterPill(
+        e, "CoinsPill", card, {0.5f, 1.0f}, {-170, -200}, "coin", Color::Hex(0xffc53d));
+    counters->availableCashText = menu_parts::MakeCounterPill(
+        e, "CashPill", card, {0.5f, 1.0f}, {170, -200}, "plus", Color::Hex(0x40c057));
     menu.storeCounters = counters;
     const char* titles[] = {"Vehicles", "Trails", "Cash"};
     for (int i = 0; i < 3; ++i) {
-        auto* tab = menu_parts::MakeButton(e, std::string(titles[i]) + "Tab", card, {0.5f, 1.0f},
-                                         {290, 110}, {-305.0f + 305.0f * i, -330}, titles[i], "",
-                                         kBlue, OnMenu(&menu, [i](Tarn_MainMenu& m) {
-                                             m.OpenStorePanel(i);
-                                         }));
+        auto* tab =
+            menu_parts::MakeButton(e, std::string(titles[i]) + "Tab", card, {0.5f, 1.0f},
+                                   {290, 110}, {-305.0f + 305.0f * i, -330}, titles[i], "", kBlue,
+                                   OnMenu(&menu, [i](Tarn_MainMenu& m) { m.OpenStorePanel(i); }));
         // Its first child is the highlight of the open tab.
-        SceneObject* mark = platform::MakeUiNode(e, "Highlight", &tab->object(), {0.5f, 0.0f},
-                                                 {200, 12}, {0, -14});
+        SceneObject* mark =
+            platform::MakeUiNode(e, "Highlight", &tab->object(), {0.5f, 0.0f}, {200, 12}, {0, -14});
         platform::AddImage(mark, Color::Hex(0xffc53d), platform::UiShape::RoundedRect, 6)
             ->raycastTarget = false;
         mark->SetAsFirstSibling();

@@ -125,7 +125,8 @@ void Tarn_MainMenu::StartFunction() {
 
 void Tarn_MainMenu::ApplyStoredSettings() {
     if (Prefs::HasKey("MASTER_VOLUME")) {
-        platform::AudioListener::SetVolume(menu_ranges::VolumeInRange(Prefs::GetFloat("MASTER_VOLUME")));
+        platform::AudioListener::SetVolume(
+            menu_ranges::VolumeInRange(Prefs::GetFloat("MASTER_VOLUME")));
     }
     if (platform::Slider* slider = sfxSlider.get()) {
         slider->SetValueWithoutNotify(platform::AudioListener::Volume());

@@ -108,13 +108,37 @@ struct Mode {
 };
 
 const Mode kModes[] = {
-    {1, "ParkingJamCard", "Parking Jam", "Drive them all out", 0xf7971e, 0xf45c43, CarArt,
+    {1,
+     "ParkingJamCard",
+     "Parking Jam",
+     "Drive them all out",
+     0xf7971e,
+     0xf45c43,
+     CarArt,
      {-250.0f, 270.0f}},
-    {2, "ParkingOrderCard", "Parking Order", "Every car to its bay", 0xee0979, 0xb24592, ZoneArt,
+    {2,
+     "ParkingOrderCard",
+     "Parking Order",
+     "Every car to its bay",
+     0xee0979,
+     0xb24592,
+     ZoneArt,
      {250.0f, 270.0f}},
-    {3, "TileMatchCard", "Tile Match", "Three of a kind", 0x11998e, 0x1e6f5c, TileArt,
+    {3,
+     "TileMatchCard",
+     "Tile Match",
+     "Three of a kind",
+     0x11998e,
+     0x1e6f5c,
+     TileArt,
      {-250.0f, -290.0f}},
-    {4, "WaterSortCard", "Water Sort", "One colour a bottle", 0x1fa2ff, 0x3a47d5, BottleArt,
+    {4,
+     "WaterSortCard",
+     "Water Sort",
+     "One colour a bottle",
+     0x1fa2ff,
+     0x3a47d5,
+     BottleArt,
      {250.0f, -290.0f}},
 };
 
@@ -132,21 +156,21 @@ platform::Button* MakeHubModeCard(Engine& engine, SceneObject* parent, SelectMod
     const Mode& m = *mode;
     platform::Ref<SelectMode> select(selector);
     const int index = m.index;
-    platform::Button* card = platform::MakeButton(
-        engine, m.name, parent, {0.5f, 0.5f}, {460, 520}, offset, "", "", Color::Hex(m.top),
-        [select, index] {
-            if (select) {
-                select->Select_Mode(index);
-            }
-        });
+    platform::Button* card =
+        platform::MakeButton(engine, m.name, parent, {0.5f, 0.5f}, {460, 520}, offset, "", "",
+                             Color::Hex(m.top), [select, index] {
+                                 if (select) {
+                                     select->Select_Mode(index);
+                                 }
+                             });
     auto* face = card->object().GetBehaviour<UiImage>();
     face->gradientBottom = Color::Hex(m.bottom);
     face->cornerRadius = 56;
     SceneObject* art =
         platform::MakeUiNode(engine, "Art", &card->object(), {0.5f, 0.62f}, {380, 280});
     m.art(engine, art);
-    platform::MakeLabel(engine, "Title", &card->object(), {0.5f, 0.2f}, {440, 80}, {0, 10},
-                        m.title, 54, Color::White());
+    platform::MakeLabel(engine, "Title", &card->object(), {0.5f, 0.2f}, {440, 80}, {0, 10}, m.title,
+                        54, Color::White());
     platform::MakeLabel(engine, "Tagline", &card->object(), {0.5f, 0.1f}, {440, 60}, {0, 0},
                         m.tagline, 32, Color::White().WithAlpha(0.85f), false);
     if (scale != 1.0f) {

@@ -68,7 +68,8 @@ void ParticleEffect::Advance(float seconds) {
     while (emitting_ && left > 0.0f) {
         const float remaining = length - cycleTime_;
         const float step = std::min(left, remaining);
-        emissionDebt_ += emissionRate * step * std::clamp(RenderQuality().particleDensity, 0.0f, 1.0f);
+        emissionDebt_ +=
+            emissionRate * step * std::clamp(RenderQuality().particleDensity, 0.0f, 1.0f);
         const int due = static_cast<int>(emissionDebt_);
         emissionDebt_ -= static_cast<float>(due);
         Emit(due);

@@ -92,8 +92,11 @@ TEST_F(MenuTest, CashOffersPayOrToastAndAnUnknownOfferFirstTradesNothing) {
         int cashAfter;
         int coinsAfter;
         bool toast;
-    } cases[] = {{2, 4999, 0, 4999, true}, {2, 5000, 200, 0, false}, {5, 100, 0, 100, false},
-                 {1, 3000, 100, 0, false}, {3, 7001, 350, 1, false}};
+    } cases[] = {{2, 4999, 0, 4999, true},
+                 {2, 5000, 200, 0, false},
+                 {5, 100, 0, 100, false},
+                 {1, 3000, 100, 0, false},
+                 {3, 7001, 350, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("offer " + std::to_string(c.offer) + " with " + std::to_string(c.coins));
         SetProgress([&](SaveData& s) { s.Coins = c.coins; });

@@ -65,8 +65,8 @@ class MenuTest : public ::testing::Test {
         engine->System<platform::TweenSystem>();
         input = &engine->System<platform::InputSystem>();
         RegisterParkingJamMenuScenes(*engine);
-        for (const char* name : {"ParkingJam", "gameplay", "LotManagementAStar", "Loading",
-                                 "MainMenu_WaterSort"}) {
+        for (const char* name :
+             {"ParkingJam", "gameplay", "LotManagementAStar", "Loading", "MainMenu_WaterSort"}) {
             engine->scenes().Register(name, -1, [](platform::Engine&) {});
         }
     }

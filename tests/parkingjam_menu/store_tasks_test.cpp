@@ -4,8 +4,8 @@
 #include "parkingjam_menu/level_information.h"
 #include "parkingjam_menu/store_script.h"
 #include "parkingjam_menu/task_card.h"
-#include "platform/ui/ui_kit.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_kit.h"
 #include "tests/parkingjam_menu/menu_fixture.h"
 
 namespace {
