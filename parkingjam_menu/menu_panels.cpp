@@ -372,20 +372,29 @@ void BuildDialogs(Engine& e, SceneObject* canvas, Tarn_MainMenu& menu) {
         [noMoneyPanel] { ClosePanel(noMoneyPanel.get()); });
     menu.noMoney = PanelOf(noMoney);
 
-    SceneObject* gift = MakePanel(e, "GiftPanel", canvas, {860, 980}, "A welcome gift", false);
+    // The gift's announcement: a ribbon in the middle that takes no taps.
+    SceneObject* giftPanel =
+        platform::MakeUiNode(e, "GiftPanel", canvas, {0.5f, 0.5f}, {900, 560}, {0, 80});
+    auto* view = giftPanel->AddBehaviour<platform::AnimatedView>();
+    view->duration = 0.3f;
     SceneObject* glowNode =
-        platform::MakeUiNode(e, "Glow", gift, {0.5f, 0.5f}, {420, 420}, {0, 110});
-    menu_parts::MakeIcon(e, "Rays", glowNode, "star", Color::Hex(0xffd43b).WithAlpha(0.7f), 1.0f);
-    auto* spin = gift->AddBehaviour<BackLightRotateEffect>();
-    spin->view = PanelOf(gift)->GetBehaviour<platform::AnimatedView>();
+        platform::MakeUiNode(e, "Glow", giftPanel, {0.5f, 0.5f}, {560, 560}, {0, 60});
+    menu_parts::MakeIcon(e, "Rays", glowNode, "star", Color::Hex(0xffd43b).WithAlpha(0.75f), 1.0f);
+    auto* spin = giftPanel->AddBehaviour<BackLightRotateEffect>();
+    spin->view = view;
     spin->objBackLight = glowNode;
-    menu_parts::MakeIcon(e, "Gift", gift, "heart", Color::Hex(0xe64980), 0.22f, {0, 110});
-    Text(e, gift, "Line", {0, -170}, {760, 140},
-         "Two hammers, two barrier passes and two pedestrian stops", 40, kInk, false);
-    platform::Ref<SceneObject> giftPanel(PanelOf(gift));
-    Btn(e, gift, "OkButton", {0, -370}, {400, 130}, "Thanks!", kGreen,
-        [giftPanel] { ClosePanel(giftPanel.get()); });
-    menu.giftPanel = PanelOf(gift);
+    auto* ribbon = platform::MakeCard(e, "Ribbon", giftPanel, {0.5f, 0.5f}, {900, 250}, {0, -120},
+                                      Color::Hex(0xe64980), 60);
+    ribbon->gradientBottom = Color::Hex(0xa61e4d);
+    ribbon->outlineWidth = 8;
+    ribbon->outlineColor = Color::White();
+    ribbon->raycastTarget = false;
+    Text(e, &ribbon->object(), "Title", {0, 50}, {860, 90}, "A welcome gift!", 60, Color::White());
+    Text(e, &ribbon->object(), "Line", {0, -40}, {860, 110},
+         "2 hammers, 2 barrier passes and 2 pedestrian stops", 38, Color::White(), false);
+    menu_parts::MakeIcon(e, "Gift", giftPanel, "heart", Color::White(), 0.3f, {0, 110});
+    giftPanel->SetActive(false);
+    menu.giftPanel = giftPanel;
 }
 
 }  // namespace menu_parts

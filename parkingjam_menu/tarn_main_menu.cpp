@@ -85,7 +85,10 @@ void Tarn_MainMenu::OnDestroy() {
 void Tarn_MainMenu::OnStart() {
     Tarn_SaveLoad::ReloadProgress();
     GameManager::Instance().Initialized = true;
-    if (ScreenFader* fader = ScreenFader::Instance.get()) {
+    // Only a fader that a game left on screen is faded out: from the splash there is nothing to
+    // fade, and a second of black would hide the menu and hold its first taps.
+    ScreenFader* fader = ScreenFader::Instance.get();
+    if (fader && fader->image && fader->image->object().activeSelf()) {
         fader->FadeOut(1.0f, {}, true);
     }
     _saveData = SaveData::Instance;
@@ -197,11 +200,16 @@ void Tarn_MainMenu::GivePowerUpsGift() {
     _saveData->CharacterPowerUpTutorial = false;
     _saveData->HammerPowerUpTutorial = false;
     Tarn_SaveLoad::SaveProgress();
+    // The announcement takes no taps and leaves by itself, so the menu stays in play.
     if (SceneObject* panel = giftPanel.get()) {
         if (auto* view = panel->GetBehaviour<platform::AnimatedView>()) {
             view->Show();
-        } else {
-            panel->SetActive(true);
+            platform::Ref<platform::AnimatedView> shown(view);
+            Invoke("HideGift", kGiftSeconds, [shown] {
+                if (shown) {
+                    shown->Hide();
+                }
+            });
         }
     }
 }

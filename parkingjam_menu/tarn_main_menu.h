@@ -29,6 +29,7 @@ class Tarn_MainMenu : public platform::Behaviour {
   public:
     static constexpr int kChallengeCount = 10;
     static constexpr std::size_t kStoreItems = 6;
+    static constexpr float kGiftSeconds = 3.5f;
 
     inline static platform::Ref<Tarn_MainMenu> instance;
 

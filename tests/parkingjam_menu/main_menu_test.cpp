@@ -191,15 +191,18 @@ TEST_F(MenuTest, SettingsTappedInAreStillSetAfterARestart) {
     EXPECT_FALSE(save().usevibration);
 }
 
-TEST_F(MenuTest, ThePowerUpGiftComesOnceAndShowsItsPanel) {
+TEST_F(MenuTest, ThePowerUpGiftComesOnceWithAnAnnouncementThatTakesNoTaps) {
     SetProgress([](SaveData& s) { s.HammerPowerUpTutorial = true; });
-    ASSERT_TRUE(engine->LoadSceneNow("MainMenu"));
-    Seconds(0.5);
+    Open();
     EXPECT_TRUE(IsShown("Panels/GiftPanel"));
     EXPECT_EQ(save().HammerPowerUps, 2);
     EXPECT_EQ(save().BarrierPowerUps, 2);
     EXPECT_EQ(save().CharacterPowerUps, 2);
     EXPECT_FALSE(save().HammerPowerUpTutorial);
+    OpenThrough(kSettings);  // through the announcement
+    EXPECT_TRUE(IsShown("Panels/SettingsPanel"));
+    Seconds(Tarn_MainMenu::kGiftSeconds);
+    EXPECT_FALSE(IsShown("Panels/GiftPanel"));
     save().HammerPowerUps = 0;
     Tarn_SaveLoad::SaveProgress();
     Open();

@@ -78,15 +78,10 @@ class MenuTest : public ::testing::Test {
         Tarn_SaveLoad::SaveProgress();
     }
 
-    // Opens the menu and lets its start-up and the screen fader's fade run (the gift panel, if
-    // shown, is closed).
+    // Opens the menu and lets its start-up run.
     void Open() {
         ASSERT_TRUE(engine->LoadSceneNow("MainMenu"));
         Seconds(1.1);
-        if (IsShown("GiftPanel")) {
-            Tap("Panels/GiftPanel/Card/OkButton");
-            Seconds(0.5);
-        }
     }
     // The same files read by a new program.
     void Restart() {
