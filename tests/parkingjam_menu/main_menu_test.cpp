@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/audio_listener.h"
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "services/firebase_analytics.h"
 #include "services/open_url.h"
 #include "shell/progress/colour_blind_mode.h"
 #include "tests/parkingjam_menu/menu_fixture.h"
@@ -210,7 +212,7 @@ TEST_F(MenuTest, ThePowerUpGiftComesOnceWithAnAnnouncementThatTakesNoTaps) {
     EXPECT_EQ(save().HammerPowerUps, 0);
 }
 
-TEST_F(MenuTest, OutOfRangeValuesAreKeptInsideTheirRanges) {
+TEST_F(MenuTest, OutOfRangeValuesAreKeptInsideTheirRangesWithAWarningEach) {
     SetProgress([](SaveData& s) {
         s.Coins = -5;
         s.currentVehiclePack = 9;
@@ -219,9 +221,14 @@ TEST_F(MenuTest, OutOfRangeValuesAreKeptInsideTheirRanges) {
         s.vehiclesPack = {{0, false}, {1500, false}, {-3, true}};
         s.trailsPack = {{0, false}, {10, true}, {20, true}, {30, true}, {40, true}, {50, true}};
     });
+    Prefs::SetInt("FirstPlay", 1);
     Prefs::SetInt("QualityLevel", 7);
     Prefs::SetFloat("MASTER_VOLUME", 4.0f);
+    platform::LogCapture log;
     Open();
+    EXPECT_TRUE(log.Contains("currentVehiclePack 9 is out of range, 5 used"));
+    EXPECT_TRUE(log.Contains("vehiclesPack holds 3 entries, six kept"));
+    EXPECT_TRUE(log.Contains("QualityLevel 7 is out of range, 2 used"));
     EXPECT_EQ(save().Coins, 0);
     EXPECT_EQ(save().currentVehiclePack, 5);
     EXPECT_EQ(save().currentTrailPack, 0);
@@ -265,9 +272,14 @@ TEST_F(MenuTest, PlayLinksExitAndReset) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
-TEST_F(MenuTest, PlayStartsParkingJamBehindTheLoadingBar) {
-    Open();
+TEST_F(MenuTest, PlayStartsParkingJamBehindTheLoadingBarAndTheVisitIsReported) {
+    platform::LogCapture log;
+    ASSERT_TRUE(engine->LoadSceneNow("MainMenu"));
+    engine->CreateObject("Analytics")->AddBehaviour<FirebaseAnalytics>();
+    Seconds(1.2);
+    EXPECT_TRUE(log.Contains("Analytics event menu_started menu_started=started"));
     Tap("Canvas/ParkingJamMenu/PlayButton");
+    EXPECT_TRUE(log.Contains("Analytics event menu_ended menu_ended=ended"));
     EXPECT_TRUE(IsShown("Overlay/Loading"));
     Seconds(0.2);
     EXPECT_EQ(engine->activeSceneName(), "ParkingJam");
