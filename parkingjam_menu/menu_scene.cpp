@@ -170,6 +170,7 @@ void BuildParkingJamMenuScene(Engine& engine) {
     BuildParkingJamBlock(engine, canvas, *menu);
     BuildOtherGames(engine, canvas);
     SceneObject* panels = platform::MakeCanvas(engine, "Panels", 20);
+    menu->panelsRoot = panels;
     BuildSettingsPanel(engine, panels, *menu);
     BuildChallengesPanel(engine, panels, *menu);
     BuildTasksPanel(engine, panels, *menu);

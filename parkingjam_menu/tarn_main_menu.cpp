@@ -9,6 +9,7 @@
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
 #include "platform/haptics/haptics.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
@@ -338,11 +339,34 @@ void Tarn_MainMenu::loadScene(const std::string& name) {
 }
 
 void Tarn_MainMenu::OnUpdate() {
+    if (platform::Input::GetBackKeyDown()) {
+        OnBackKey();
+    }
     platform::UiImage* bar = fillbar.get();
     if (!loading_ || !bar) {
         return;
     }
     bar->fillAmount = loading_->progress >= 0.9f ? 1.0f : loading_->progress;
+}
+
+void Tarn_MainMenu::OnBackKey() {
+    if (loading_) {
+        return;
+    }
+    SceneObject* root = panelsRoot.get();
+    for (std::size_t i = root ? root->childCount() : 0; i-- > 0;) {
+        SceneObject* panel = root->child(i);
+        auto* view = panel->GetBehaviour<platform::AnimatedView>();
+        if (panel != giftPanel.get() && panel->activeSelf() && view && view->isVisible()) {
+            view->Hide();
+            return;
+        }
+    }
+    if (SceneObject* exit = ExitDialogue.get()) {
+        if (auto* view = exit->GetBehaviour<platform::AnimatedView>()) {
+            view->Show();
+        }
+    }
 }
 
 // ---- cash for coins -------------------------------------------------------------------------

@@ -62,6 +62,8 @@ class Tarn_MainMenu : public platform::Behaviour {
     platform::Ref<Store> storeCounters;
     platform::Ref<platform::SceneObject> tasksBadge;
     platform::Ref<platform::SceneObject> giftPanel;
+    // The panels the back key closes (the open one), or, none being open, the exit dialogue.
+    platform::Ref<platform::SceneObject> panelsRoot;
     // Applied with quality 2, 1 and 0.
     platform::RenderQualityProfile High{1.0f, true};
     platform::RenderQualityProfile Med{0.6f, true};
@@ -116,6 +118,7 @@ class Tarn_MainMenu : public platform::Behaviour {
     void ChallangeModeUnlockingMethod();
     void UnlockLotManagement();
     void ChooseFirstPlayQuality();
+    void OnBackKey();
 
     std::shared_ptr<platform::AsyncSceneLoad> loading_;
 };

@@ -272,6 +272,22 @@ TEST_F(MenuTest, PlayLinksExitAndReset) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
+TEST_F(MenuTest, TheBackKeyClosesTheOpenPanelOrAsksToLeave) {
+    Open();
+    OpenThrough(kStore);
+    input->QueueBackKey();
+    Seconds(0.5);
+    EXPECT_FALSE(IsShown("Panels/StorePanel"));
+    EXPECT_FALSE(IsShown("Panels/ExitDialogue"));
+    input->QueueBackKey();
+    Seconds(0.5);
+    EXPECT_TRUE(IsShown("Panels/ExitDialogue"));
+    input->QueueBackKey();
+    Seconds(0.5);
+    EXPECT_FALSE(IsShown("Panels/ExitDialogue"));
+    EXPECT_FALSE(engine->quitRequested());
+}
+
 TEST_F(MenuTest, PlayStartsParkingJamBehindTheLoadingBarAndTheVisitIsReported) {
     platform::LogCapture log;
     ASSERT_TRUE(engine->LoadSceneNow("MainMenu"));
