@@ -4,6 +4,7 @@
 
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
+#include "shell/progress/store_catalogue.h"
 
 namespace store_art {
 namespace {
@@ -47,40 +48,17 @@ void Car(platform::Engine& e, SceneObject* parent, glm::vec2 at, float scale, Co
 
 }  // namespace
 
-const std::array<LookStyle, 6>& Looks() {
-    static const std::array<LookStyle, 6> looks{{
-        {"Classic", Color::Hex(0x4DABF7), Color::Hex(0xE7F5FF)},
-        {"Taxi", Color::Hex(0xFFD43B), Color::Hex(0x343A40)},
-        {"Racer", Color::Hex(0xFA5252), Color::Hex(0xFFFFFF)},
-        {"Police", Color::Hex(0xF8F9FA), Color::Hex(0x1C7ED6)},
-        {"Jungle", Color::Hex(0x5C940D), Color::Hex(0xD8F5A2)},
-        {"Royal", Color::Hex(0x7048E8), Color::Hex(0xFCC419)},
-    }};
-    return looks;
-}
-
-const std::array<Color, 6>& TrailColours() {
-    static const std::array<Color, 6> colours{Color::Hex(0xDDDDDD), Color::Hex(0xFF6B6B),
-                                              Color::Hex(0x4DABF7), Color::Hex(0xFFD43B),
-                                              Color::Hex(0x69DB7C), Color::Hex(0xDA77F2)};
-    return colours;
-}
-
-const std::array<const char*, 6>& TrailNames() {
-    static const std::array<const char*, 6> names{"Smoke", "Ember", "Ocean",
-                                                  "Sun",   "Mint",  "Violet"};
-    return names;
-}
-
 void DrawLook(platform::Engine& engine, SceneObject* parent, int index) {
-    const LookStyle& look = Looks()[static_cast<std::size_t>(index % 6)];
+    const auto& look =
+        store_catalogue::kLooks[static_cast<std::size_t>(index) % store_catalogue::kItems];
     Piece(engine, parent, "Glow", {0, 0}, {200, 200}, look.body.WithAlpha(0.18f), 100,
           platform::UiShape::Circle);
     Car(engine, parent, {0, 0}, 0.8f, look.body, look.accent);
 }
 
 void DrawTrail(platform::Engine& engine, SceneObject* parent, int index) {
-    const Color colour = TrailColours()[static_cast<std::size_t>(index % 6)];
+    const Color colour =
+        store_catalogue::kTrails[static_cast<std::size_t>(index) % store_catalogue::kItems].colour;
     for (int k = 0; k < 5; ++k) {
         const float size = 40.0f - 6.0f * static_cast<float>(k);
         Piece(engine, parent, "Puff" + std::to_string(k), {0, -8.0f - 24.0f * k}, {size, size},

@@ -8,6 +8,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
+#include "shell/progress/store_catalogue.h"
 
 namespace menu_parts {
 namespace {
@@ -32,8 +33,9 @@ StoreItem* ItemCard(Engine& e, SceneObject* panel, StoreScript& store, CardType 
     } else {
         store_art::DrawTrail(e, art, index);
     }
-    const char* name = vehicle ? store_art::Looks()[static_cast<std::size_t>(index)].name
-                               : store_art::TrailNames()[static_cast<std::size_t>(index)];
+    const auto entry = static_cast<std::size_t>(index);
+    const char* name =
+        vehicle ? store_catalogue::kLooks[entry].name : store_catalogue::kTrails[entry].name;
     platform::MakeLabel(e, "Name", node, {0.5f, 0.0f}, {260, 60}, {0, 135}, name, 40, kInk);
 
     auto* item = node->AddBehaviour<StoreItem>();
