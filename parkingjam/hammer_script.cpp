@@ -1,9 +1,13 @@
 #include "parkingjam/hammer_script.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/mesh_parts.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
@@ -21,6 +25,19 @@ void HammerScript::FunctionalityAfterHammerAnimFinishes() {
     if (GameplayHandler* handler = GameplayHandler::instance) {
         handler->HammerMethod();
     }
+}
+
+// The hammer stands on the vehicle whichever way that faces; the swing reads best square to
+// the camera, so the facing node takes the camera's heading.
+void HammerSwing::OnStart() {
+    const platform::Camera* camera = platform::Camera::main();
+    SceneObject* f = facing.get();
+    if (camera && f) {
+        const glm::vec3 ahead = camera->object().forward();
+        const float yaw = std::atan2(ahead.x, ahead.z);
+        f->setRotation(glm::angleAxis(yaw, glm::vec3{0.0f, 1.0f, 0.0f}));
+    }
+    Pose(0.0f);
 }
 
 void HammerSwing::OnUpdate() {
@@ -69,19 +86,21 @@ namespace {
 // when the pivot is at rest.
 SceneObject* BuildHammer(platform::Engine& engine, SceneObject* parent) {
     SceneObject* root = engine.CreateObject("Hammer", parent);
-    SceneObject* pivot = engine.CreateObject("Pivot", root);
-    pivot->setLocalPosition({2.1f, 1.55f, 0.0f});
+    SceneObject* facing = engine.CreateObject("Facing", root);
+    SceneObject* pivot = engine.CreateObject("Pivot", facing);
+    pivot->setLocalPosition({3.4f, 2.2f, 0.0f});
     const Color wood = Color::Hex(0xC68642);
-    const Color steel = Color::Hex(0x6C7A89);
-    AddBox(engine, pivot, "Handle", {2.2f, 0.2f, 0.2f}, {-1.1f, 0.0f, 0.0f}, wood, 40);
-    AddBox(engine, pivot, "Grip", {0.6f, 0.26f, 0.26f}, {-0.3f, 0.0f, 0.0f}, Color::Hex(0xE63946),
+    const Color steel = Color::Hex(0x7F8C9A);
+    AddBox(engine, pivot, "Handle", {3.4f, 0.4f, 0.4f}, {-1.7f, 0.0f, 0.0f}, wood, 40);
+    AddBox(engine, pivot, "Grip", {1.0f, 0.5f, 0.5f}, {-0.5f, 0.0f, 0.0f}, Color::Hex(0xE63946),
            40);
-    AddBox(engine, pivot, "Head", {0.75f, 0.75f, 1.4f}, {-2.1f, 0.0f, 0.0f}, steel, 41);
-    AddBox(engine, pivot, "Band", {0.79f, 0.79f, 0.22f}, {-2.1f, 0.0f, 0.0f}, Color::Hex(0xFFC53D),
+    AddBox(engine, pivot, "Head", {1.7f, 1.4f, 1.4f}, {-3.4f, 0.0f, 0.0f}, steel, 41);
+    AddBox(engine, pivot, "Band", {0.4f, 1.48f, 1.48f}, {-3.4f, 0.0f, 0.0f}, Color::Hex(0xFFC53D),
            42);
     auto* script = root->AddBehaviour<HammerScript>();
     script->explosion = kHammerExplosionTemplate;
     auto* swing = root->AddBehaviour<HammerSwing>();
+    swing->facing = facing;
     swing->pivot = pivot;
     swing->script = script;
     return root;
@@ -111,12 +130,12 @@ platform::ParticleEffect* Burst(platform::Engine& engine, SceneObject* parent, c
 SceneObject* BuildExplosion(platform::Engine& engine, SceneObject* parent) {
     SceneObject* root = engine.CreateObject("HammerExplosion", parent);
     SceneObject* at = engine.CreateObject("Impact", root);
-    at->setLocalPosition({0.0f, 1.2f, 0.0f});
-    Burst(engine, at, "Sparks", Color::Hex(0xFFC53D), 26, 7.0f, 0.32f,
+    at->setLocalPosition({0.0f, 1.4f, 0.0f});
+    Burst(engine, at, "Sparks", Color::Hex(0xFFC53D), 30, 8.0f, 0.5f,
           platform::ParticleShape::Square);
-    Burst(engine, at, "Flash", Color::Hex(0xFF7A2F), 14, 4.0f, 0.45f,
+    Burst(engine, at, "Flash", Color::Hex(0xFF7A2F), 16, 4.5f, 0.7f,
           platform::ParticleShape::Circle);
-    Burst(engine, at, "Dust", Color(1.0f, 1.0f, 1.0f, 0.85f), 12, 2.5f, 0.6f,
+    Burst(engine, at, "Dust", Color(1.0f, 1.0f, 1.0f, 0.6f), 10, 3.0f, 0.6f,
           platform::ParticleShape::Circle);
     engine.Destroy(root, 1.0f);
     return root;

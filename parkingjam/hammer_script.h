@@ -27,12 +27,14 @@ class HammerSwing : public platform::Behaviour {
     static constexpr float kEndSeconds = 0.7f;
     static constexpr float kRaisedDegrees = 80.0f;
 
+    platform::Ref<platform::SceneObject> facing;  // turned to swing across the camera's view
     platform::Ref<platform::SceneObject> pivot;
     platform::Ref<HammerScript> script;
 
     [[nodiscard]] float elapsed() const noexcept { return time_; }
 
   protected:
+    void OnStart() override;
     void OnUpdate() override;
 
   private:

@@ -73,7 +73,7 @@ SceneObject* Disk(const Builder& b, SceneObject* parent, const Kind& kind, glm::
 // A white hand pointing down at the top of parent, with a soft shadow; hidden.
 SceneObject* PointingHand(const Builder& b, SceneObject* parent) {
     SceneObject* hand =
-        platform::MakeUiNode(b.engine, "Hand", parent, {0.5f, 1.0f}, {120, 120}, {18, 78});
+        platform::MakeUiNode(b.engine, "Hand", parent, {0.5f, 1.0f}, {150, 150}, {-40, 110});
     platform::MakeIcon(b.engine, "Shadow", hand, "hand", Color(0, 0, 0, 0.35f), 1.0f, {6, -6},
                        Style());
     platform::MakeIcon(b.engine, "Icon", hand, "hand", Color::White(), 1.0f, {0, 0}, Style());
@@ -123,13 +123,15 @@ void BuildTutorial(const Builder& b, SceneObject* hud, const Kind& kind,
     SceneObject* card = platform::MakeModal(b.engine, std::string(kind.name) + "TutorialPanel", hud,
                                             {860, 760}, "", kInk, Style());
     SetAnchoredY(card, 120.0f);
-    Disk(b, card, kind, {0.5f, 1.0f}, 210, {0, -150});
-    platform::MakeLabel(b.engine, "Title", card, {0.5f, 1.0f}, {780, 90}, {0, -310}, kind.title, 60,
+    // Elements sit on the card by their edge at the anchor: tops from the top, the button's
+    // bottom from the bottom.
+    Disk(b, card, kind, {0.5f, 1.0f}, 200, {0, -45});
+    platform::MakeLabel(b.engine, "Title", card, {0.5f, 1.0f}, {780, 90}, {0, -265}, kind.title, 60,
                         kInk);
     platform::UiText* line = platform::MakeLabel(b.engine, "Line", card, {0.5f, 1.0f}, {720, 150},
-                                                 {0, -430}, kind.line, 42, kMuted);
+                                                 {0, -365}, kind.line, 42, kMuted);
     line->bold = false;
-    platform::MakeButton(b.engine, "UseButton", card, {0.5f, 0.0f}, {460, 140}, {0, 100}, "Use it!",
+    platform::MakeButton(b.engine, "UseButton", card, {0.5f, 0.0f}, {460, 140}, {0, 60}, "Use it!",
                          "play", kGreen, std::move(use), Style());
     slot = card->parent();
     card->parent()->SetActive(false);
@@ -137,23 +139,23 @@ void BuildTutorial(const Builder& b, SceneObject* hud, const Kind& kind,
 
 void BuildOffer(const Builder& b, SceneObject* canvas) {
     GameplayHandler& h = b.handler;
-    SceneObject* card = platform::MakeModal(b.engine, "PowerUpOffer", canvas, {860, 1060},
+    SceneObject* card = platform::MakeModal(b.engine, "PowerUpOffer", canvas, {860, 1100},
                                             "GET ONE MORE!", kInk, Style());
     platform::MakeButton(
         b.engine, "CloseButton", card, {1.0f, 1.0f}, {104, 104}, {-10, -10}, "", "cross", kRed,
         [&h] { h.ClosePowerUpOffer(); }, Style());
     // One picture per power-up, in the order of their ids; the offer shows the one it sells.
     SceneObject* pictures =
-        platform::MakeUiNode(b.engine, "Pictures", card, {0.5f, 1.0f}, {780, 330}, {0, -330});
+        platform::MakeUiNode(b.engine, "Pictures", card, {0.5f, 1.0f}, {780, 330}, {0, -170});
     for (const Kind& kind : kKinds) {
         SceneObject* picture = platform::MakeFillNode(b.engine, kind.name, pictures);
-        Disk(b, picture, kind, {0.5f, 1.0f}, 230, {0, -115});
-        platform::MakeLabel(b.engine, "Name", picture, {0.5f, 0.0f}, {760, 80}, {0, 30},
+        Disk(b, picture, kind, {0.5f, 1.0f}, 230, {0, 0});
+        platform::MakeLabel(b.engine, "Name", picture, {0.5f, 0.0f}, {760, 80}, {0, 0},
                             kind.offerName, 54, kind.color);
         picture->SetActive(false);
     }
     SceneObject* price =
-        platform::MakeUiNode(b.engine, "Price", card, {0.5f, 1.0f}, {520, 110}, {0, -580});
+        platform::MakeUiNode(b.engine, "Price", card, {0.5f, 1.0f}, {520, 110}, {0, -530});
     platform::AddImage(price, kGold.WithAlpha(0.22f), platform::UiShape::RoundedRect, 55)
         ->raycastTarget = false;
     SceneObject* coin =
@@ -163,14 +165,14 @@ void BuildOffer(const Builder& b, SceneObject* canvas) {
         platform::MakeLabel(b.engine, "PriceText", price, {0.5f, 0.5f}, {380, 100}, {40, 0},
                             "0 COINS", 56, Color::Hex(0xC77800));
     platform::MakeButton(
-        b.engine, "BuyButton", card, {0.5f, 0.0f}, {580, 140}, {0, 250}, "Buy", "coin", kGreen,
+        b.engine, "BuyButton", card, {0.5f, 0.0f}, {580, 140}, {0, 240}, "Buy", "coin", kGreen,
         [&h] { h.PurchasePowerUpWithCoins(); }, Style());
     platform::MakeButton(
-        b.engine, "VideoButton", card, {0.5f, 0.0f}, {580, 130}, {0, 90}, "Free with a video",
-        "play", kPurple, [&h] { h.onRewardForPowerUpsBtn(); }, Style());
+        b.engine, "VideoButton", card, {0.5f, 0.0f}, {580, 130}, {0, 70}, "Watch a video", "play",
+        kPurple, [&h] { h.onRewardForPowerUpsBtn(); }, Style());
     // White on the dim, just below the card.
     platform::UiText* toast = platform::MakeLabel(b.engine, "PowerUpToast", card, {0.5f, 0.0f},
-                                                  {900, 80}, {0, -80}, "", 42, Color::White());
+                                                  {900, 80}, {0, -100}, "", 42, Color::White());
     toast->object().SetActive(false);
     h.powerupToast = toast;
     h.rewardedPanelForPowerUps = card->parent();
