@@ -282,6 +282,32 @@ TEST_F(PowerUpsTest, BarriersAndWalkersPauseForSixSecondsAndComeBack) {
     EXPECT_FALSE(handler().disableBarriersFlag);
 }
 
+TEST_F(PowerUpsTest, ABarrierHitJustAfterTheBarriersReturnLetsTheVehicleThrough) {
+    // A cone right in front of a car facing +Z.
+    LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}});
+    asset.hurdleTemplateIndexArr = {0};
+    asset.hurdlePOSArr = {{0.0f, 0.0f, 1.6f}};
+    asset.hurdleROTArr = {{0.0f, 0.0f, 0.0f}};
+    asset.hurdleSCLArr = {{1.0f, 1.0f, 1.0f}};
+    UseLevel(11, asset);
+    SetProgress(12);
+    Give({1, 0, 0});
+    OpenScene();
+    platform::SceneObject* cone = engine.Find("Level/Hurdles")->child(0);
+    Click(std::string(kHud) + "BarrierPowerUp/Button");
+    ASSERT_TRUE(StepUntil([&] { return handler().disableBarriersFlag; }, 6.5));
+    // The hit in the second after the barriers return still stops the car, but leaves the cone
+    // passable for 2 s: the next drive goes through.
+    MovementScript* car = Vehicles().at(0);
+    Drive(*car, true);
+    ASSERT_TRUE(StepUntil([&] { return !car->startMoving; }, 1.0));
+    EXPECT_FALSE(cone->GetBehaviour<platform::BoxCollider>()->enabled());
+    Drive(*car, true);
+    EXPECT_TRUE(StepUntil([&] { return car->object().position().z > 2.5f; }, 1.5));
+    Seconds(2.0);
+    EXPECT_TRUE(cone->GetBehaviour<platform::BoxCollider>()->enabled());
+}
+
 TEST_F(PowerUpsTest, AStoppedWalkerStillEndsTheLevelWhenHit) {
     UseLevel(11, WithBarrierAndWalker(LevelOf({{kShortCar, 0.0f, -1.5f, 180.0f}})));
     SetProgress(12);
