@@ -126,12 +126,6 @@ int main(int argc, char** argv) {
         tour.Shot("05_hammer_impact");
         tour.Seconds(0.15);
         tour.Shot("05_hammer_rest");
-        if (platform::SceneObject* head = engine.Find("Hammer/Facing/Pivot/Head")) {
-            const glm::vec3 w = head->position();
-            const glm::vec3 sc = platform::Camera::main()->WorldToScreenPoint(w);
-            std::printf("head %f %f %f screen %f %f scale %f\n", w.x, w.y, w.z, sc.x, sc.y,
-                        engine.Find("Hammer")->localScale().x);
-        }
     }
     tour.Seconds(1.0);
     tour.TapUi("Canvas/HUD/HammerPowerUp/Button");
