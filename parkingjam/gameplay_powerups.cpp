@@ -57,7 +57,7 @@ void ShowHand(const GameplayHandler::ButtonRef& button, bool shown) {
 }
 
 // The count of power-up id in the record; a negative count read from the save file is
-// kept at 0, with a warning.
+// set to 0 and saved, with a warning.
 int& CountOf(int id) {
     SaveData& save = *SaveData::Instance;
     int& count = id == kBarriers      ? save.BarrierPowerUps
@@ -67,6 +67,7 @@ int& CountOf(int id) {
         platform::LogWarning("Power-up count " + std::to_string(count) + " of kind " +
                              std::to_string(id) + " is below 0; 0 is used");
         count = 0;
+        Tarn_SaveLoad::SaveProgress();
     }
     return count;
 }

@@ -394,6 +394,7 @@ TEST_F(PowerUpsTest, NegativeCountsFromTheRecordCountAsNoneWithAWarning) {
     EXPECT_EQ(SaveData::Instance->HammerPowerUps, 0);
     EXPECT_EQ(SaveData::Instance->BarrierPowerUps, 0);
     EXPECT_TRUE(log.Contains("below 0"));
+    EXPECT_NE(SavedFile().find("\"BarrierPowerUps\": 0"), std::string::npos);
     Click(std::string(kHud) + "HammerPowerUp/Button");
     EXPECT_TRUE(IsShown(kOffer));
 }
