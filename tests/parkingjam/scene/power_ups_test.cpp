@@ -430,7 +430,8 @@ TEST_P(PowerUpVideoTest, TheVideoPaysOneHammerOnceOrLeavesTheOfferOpen) {
     OpenScene();
     Click(std::string(kHud) + "HammerPowerUp/Button");
     Click(std::string(kOffer) + "/Card/VideoButton");
-    Seconds(12.0);
+    // The video's length and its close, with room to spare.
+    Seconds(platform::ads::AdSimulation().rewardedVideoSeconds + 2.0);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_EQ(SaveData::Instance->HammerPowerUps, GetParam().pays ? 1 : 0);
     EXPECT_EQ(IsShown(kOffer), !GetParam().pays);
