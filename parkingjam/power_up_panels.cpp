@@ -141,8 +141,9 @@ void BuildOffer(const Builder& b, SceneObject* canvas) {
     GameplayHandler& h = b.handler;
     SceneObject* card = platform::MakeModal(b.engine, "PowerUpOffer", canvas, {860, 1100},
                                             "GET ONE MORE!", kInk, Style());
+    // The close button sits on the card's corner, clear of the title.
     platform::MakeButton(
-        b.engine, "CloseButton", card, {1.0f, 1.0f}, {104, 104}, {-10, -10}, "", "cross", kRed,
+        b.engine, "CloseButton", card, {1.0f, 1.0f}, {104, 104}, {36, 36}, "", "cross", kRed,
         [&h] { h.ClosePowerUpOffer(); }, Style());
     // One picture per power-up, in the order of their ids; the offer shows the one it sells.
     SceneObject* pictures =
@@ -162,7 +163,7 @@ void BuildOffer(const Builder& b, SceneObject* canvas) {
         platform::MakeUiNode(b.engine, "Coin", price, {0.0f, 0.5f}, {84, 84}, {60, 0});
     platform::MakeIcon(b.engine, "CoinIcon", coin, "coin", kGold, 1.0f, {0, 0}, Style());
     h.coinsAmountForPowerUpsPurchase =
-        platform::MakeLabel(b.engine, "PriceText", price, {0.5f, 0.5f}, {380, 100}, {40, 0},
+        platform::MakeLabel(b.engine, "PriceText", price, {0.5f, 0.5f}, {370, 100}, {58, 0},
                             "0 COINS", 56, Color::Hex(0xC77800));
     platform::MakeButton(
         b.engine, "BuyButton", card, {0.5f, 0.0f}, {580, 140}, {0, 240}, "Buy", "coin", kGreen,
