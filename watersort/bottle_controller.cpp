@@ -11,6 +11,7 @@
 #include "watersort/bottle_rules.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/levle_geneartor.h"
+#include "watersort/liquid_look.h"
 
 namespace watersort {
 namespace {
@@ -127,8 +128,8 @@ platform::Routine BottleController::RotateBottle() {
             if (!streaming) {
                 streaming = true;
                 if (lineRenderer) {
-                    lineRenderer->color = topColor.WithAlpha(1.0f);
-                    lineRenderer->endColor = topColor.WithAlpha(1.0f);
+                    lineRenderer->color = ShownLiquid(topColor).WithAlpha(1.0f);
+                    lineRenderer->endColor = ShownLiquid(topColor).WithAlpha(1.0f);
                     lineRenderer->points = {pivot, pivot - glm::vec3(0.0f, kStreamLength, 0.0f)};
                     lineRenderer->setEnabled(true);
                 }
@@ -267,6 +268,19 @@ void BottleController::bottleInselected() {
     object().setPosition(p);
 }
 
+void BottleController::RecordLayerSymbols() {
+    auto* list = object().GetBehaviour<platform::ColourSymbolList>();
+    if (!list) {
+        list = object().AddBehaviour<platform::ColourSymbolList>();
+    }
+    list->symbols.clear();
+    for (int i = 0; i < std::clamp(numberOfColorsInBottle, 0, kBottleCapacity); ++i) {
+        if (const auto symbol = LiquidSymbol(bottleColors[i])) {
+            list->symbols.push_back(*symbol);
+        }
+    }
+}
+
 void BottleController::setBottlemaskr() {
     if (bottleMaskSR) {
         bottleMaskSR->SetFloat("_FillAmount",
@@ -276,6 +290,7 @@ void BottleController::setBottlemaskr() {
 
 void BottleController::UpdateColorsOnShader() {
     static constexpr const char* kNames[kBottleCapacity] = {"_C1", "_C2", "_C3", "_C4"};
+    RecordLayerSymbols();
     for (int i = 0; i < kBottleCapacity; ++i) {
         if (bottleMaskSR) {
             bottleMaskSR->SetColor(kNames[i], bottleColors[i]);

@@ -100,6 +100,8 @@ class BottleController final : public platform::Behaviour {
     void OnLateUpdate() override;
 
   private:
+    // The layers' symbols for automation, while the colour-blind mode is on.
+    void RecordLayerSymbols();
     platform::Routine MoveBottle();
     platform::Routine RotateBottle();
     platform::Routine RotateBottleBack();
