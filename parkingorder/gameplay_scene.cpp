@@ -116,9 +116,9 @@ SceneObject* BuildConfetti(platform::Engine& engine) {
 }
 
 platform::Toggle* MakeToggle(platform::Engine& engine, SceneObject* parent, glm::vec2 position,
-                             const std::string& label) {
-    SceneObject* row = MakeUiNode(engine, "AnimToggle", parent, {0.5f, 0.5f}, {620, 110}, position);
-    auto* box = MakeCard(engine, "AnimToggleBox", row, {0.0f, 0.5f}, {100, 100}, {0, 0},
+                             const std::string& label, const std::string& name) {
+    SceneObject* row = MakeUiNode(engine, name, parent, {0.5f, 0.5f}, {620, 110}, position);
+    auto* box = MakeCard(engine, name + "Box", row, {0.0f, 0.5f}, {100, 100}, {0, 0},
                          Color::White(), 24);
     box->outlineWidth = 6;
     box->outlineColor = kGreenButton;
@@ -247,9 +247,13 @@ void BuildScreen(platform::Engine& engine, UIController& ui, HintGuide& hints) {
 
     // Pause.
     SceneObject* pausePanel = nullptr;
-    SceneObject* pauseCard = MakeDialog(engine, "PausePanel", canvas, {840, 980}, &pausePanel);
+    SceneObject* pauseCard = MakeDialog(engine, "PausePanel", canvas, {840, 1100}, &pausePanel);
     MakeLabel(engine, "Title", pauseCard, {0.5f, 1.0f}, {700, 140}, {0, -50}, "Paused", 90, kInk);
-    ui.animToggle = MakeToggle(engine, pauseCard, {0, 190}, "Drive animation");
+    ui.colourBlindToggle =
+        MakeToggle(engine, pauseCard, {0, 310}, "Colour-blind mode", "ColourBlindToggle");
+    ui.colourBlindToggle->onValueChanged.AddListener(
+        [&ui](bool on) { ui.SwitchColourBlindMode(on); });
+    ui.animToggle = MakeToggle(engine, pauseCard, {0, 190}, "Drive animation", "AnimToggle");
     ui.animToggle->onValueChanged.AddListener([&ui](bool) { ui.OnOffAnim(); });
     MakeButton(engine, "BtnResume", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, 20}, "Resume"s, "",
                kGreenButton, [&ui] { ui.Resume(); });

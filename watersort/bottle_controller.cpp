@@ -42,6 +42,7 @@ void BottleController::OnLateUpdate() {
     if (bottle_Animator) {
         bottle_Animator->SetBool("not_the_same", false);
     }
+    RecordLayerSymbols();
 }
 
 void BottleController::UpadateTopColorValues() {
@@ -290,7 +291,6 @@ void BottleController::setBottlemaskr() {
 
 void BottleController::UpdateColorsOnShader() {
     static constexpr const char* kNames[kBottleCapacity] = {"_C1", "_C2", "_C3", "_C4"};
-    RecordLayerSymbols();
     for (int i = 0; i < kBottleCapacity; ++i) {
         if (bottleMaskSR) {
             bottleMaskSR->SetColor(kNames[i], bottleColors[i]);

@@ -62,6 +62,9 @@ std::vector<glm::vec2> PlusShape(float half, float width, float degrees) {
 std::vector<glm::vec2> HeartShape() {
     std::vector<glm::vec2> p;
     for (int i = 0; i < 72; ++i) {
+        if (i == 36) {
+            continue;  // the cusp: a rim drawn inside the edge would split there
+        }
         const float t = 2.0f * kPi * static_cast<float>(i) / 72.0f;
         const float s = std::sin(t);
         const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) -
@@ -81,17 +84,18 @@ std::vector<glm::vec2> DropShape() {
     return p;
 }
 
-// A crescent: the outer circle's left side and, back again, a wider circle's left side.
+// A crescent: the outer circle's left side and, back again, the left side of a circle that
+// crosses it at the horns.
 std::vector<glm::vec2> MoonShape() {
-    std::vector<glm::vec2> p = CircleArc({0.0f, 0.0f}, 0.42f, 55.0f, 250.0f);
-    const glm::vec2 tip = p.back();
-    const glm::vec2 innerCentre{0.5f, 0.0f};
-    const glm::vec2 fromCentre = tip - innerCentre;
-    const float r = std::sqrt(fromCentre.x * fromCentre.x + fromCentre.y * fromCentre.y);
-    const float start = std::atan2(fromCentre.y, fromCentre.x) * 180.0f / kPi;
-    const std::vector<glm::vec2> inner = CircleArc(innerCentre, r, start, -(2.0f * start - 360.0f));
+    constexpr float kHorn = 50.0f;  // degrees above and below the outer circle's right
+    std::vector<glm::vec2> p = CircleArc({0.0f, 0.0f}, 0.42f, kHorn, 360.0f - 2.0f * kHorn);
+    const glm::vec2 innerCentre{0.36f, 0.0f};
+    const glm::vec2 horn = p.front() - innerCentre;
+    const float r = std::sqrt(horn.x * horn.x + horn.y * horn.y);
+    const float a = std::atan2(horn.y, horn.x) * 180.0f / kPi;
+    const std::vector<glm::vec2> inner = CircleArc(innerCentre, r, 360.0f - a, -(360.0f - 2.0f * a));
     p.insert(p.end(), inner.begin() + 1, inner.end() - 1);
-    return Offset(std::move(p), {0.1f, 0.0f});
+    return Offset(std::move(p), {0.08f, 0.0f});
 }
 
 IconPart Fill(std::vector<glm::vec2> points) {
@@ -141,22 +145,23 @@ std::vector<IconPart> Build(ColourSymbol symbol) {
             return {Fill(PlusShape(0.44f, 0.26f, 0.0f))};
         case ColourSymbol::Moon:
             return {Fill(MoonShape())};
-        case ColourSymbol::Hexagon:
-            return {Fill(Regular(6, 0.46f, 90.0f))};
+        case ColourSymbol::Hourglass:
+            return {Fill({{-0.36f, 0.44f}, {0.36f, 0.44f}, {0.06f, 0.0f}, {0.36f, -0.44f},
+                          {-0.36f, -0.44f}, {-0.06f, 0.0f}})};
         case ColourSymbol::Chevron:
-            return {Fill({{0.0f, 0.34f},
-                          {0.46f, -0.1f},
-                          {0.46f, -0.36f},
+            return {Fill({{0.0f, 0.42f},
+                          {0.48f, -0.06f},
+                          {0.48f, -0.4f},
                           {0.0f, 0.08f},
-                          {-0.46f, -0.36f},
-                          {-0.46f, -0.1f}})};
+                          {-0.48f, -0.4f},
+                          {-0.48f, -0.06f}})};
         case ColourSymbol::Bolt:
-            return {Fill({{0.12f, 0.5f},
-                          {-0.3f, -0.06f},
-                          {-0.03f, -0.06f},
-                          {-0.12f, -0.5f},
-                          {0.3f, 0.08f},
-                          {0.03f, 0.08f}})};
+            return {Fill({{0.16f, 0.5f},
+                          {-0.36f, -0.08f},
+                          {-0.04f, -0.08f},
+                          {-0.16f, -0.5f},
+                          {0.36f, 0.1f},
+                          {0.04f, 0.1f}})};
     }
     return {};
 }
@@ -178,7 +183,7 @@ ColourSymbol ColourSymbolAt(int index) {
 std::string_view ColourSymbolName(ColourSymbol symbol) {
     static constexpr std::string_view kNames[kColourSymbolCount] = {
         "circle", "square", "triangle", "star", "cross",   "diamond", "heart", "drop",
-        "ring",   "bar",    "plus",     "moon", "hexagon", "chevron", "bolt"};
+        "ring",   "bar",    "plus",     "moon", "hourglass", "chevron", "bolt"};
     const int index = static_cast<int>(symbol);
     return index >= 0 && index < kColourSymbolCount ? kNames[index] : std::string_view("?");
 }

@@ -29,7 +29,7 @@ enum class ColourSymbol {
     Bar,
     Plus,
     Moon,
-    Hexagon,
+    Hourglass,
     Chevron,
     Bolt,
 };

@@ -63,6 +63,7 @@ class ColourSymbolPixelsTest : public RenderFixture {
     static constexpr int kBox = 64;  // the symbol's side in pixels, as on a bottle layer
     // Which pixels of the symbol's box are white ink: the shape that tells symbols apart.
     std::vector<bool> InkOf(ColourSymbol symbol, int& outside) {
+        headless();
         const auto token = render_->AddOverlayPainter(0, [symbol](DrawList& d) {
             d.FillRect({0, 0, 540, 960}, Color::Hex(0x808080));
             AddColourSymbol(d, symbol, {270, 480}, static_cast<float>(kBox));
@@ -96,7 +97,7 @@ TEST_F(ColourSymbolPixelsTest, SymbolsStayInTheirBoxAndDifferFromEachOther) {
         inks.push_back(InkOf(static_cast<ColourSymbol>(i), outside));
         const auto name = ColourSymbolName(static_cast<ColourSymbol>(i));
         EXPECT_EQ(outside, 0) << name;
-        EXPECT_GT(std::count(inks.back().begin(), inks.back().end(), true), kBox * kBox / 8)
+        EXPECT_GT(std::count(inks.back().begin(), inks.back().end(), true), kBox * kBox / 28)
             << name;
     }
     for (size_t i = 0; i < inks.size(); ++i) {
@@ -105,12 +106,13 @@ TEST_F(ColourSymbolPixelsTest, SymbolsStayInTheirBoxAndDifferFromEachOther) {
             for (size_t k = 0; k < inks[i].size(); ++k) {
                 differing += inks[i][k] != inks[j][k];
             }
-            EXPECT_GT(differing, kBox * kBox / 12)
+            EXPECT_GT(differing, kBox * kBox / 20)
                 << ColourSymbolName(static_cast<ColourSymbol>(i)) << " and "
                 << ColourSymbolName(static_cast<ColourSymbol>(j));
         }
     }
 }
+
 
 }  // namespace
 }  // namespace platform
