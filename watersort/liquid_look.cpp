@@ -13,8 +13,8 @@ int LiquidColourNumber(const platform::Color& c) {
     float bestDistance = 1e9f;
     for (size_t i = 0; i < palette.size(); ++i) {
         const platform::Color& p = palette[i];
-        const float d = (p.r - c.r) * (p.r - c.r) + (p.g - c.g) * (p.g - c.g) +
-                        (p.b - c.b) * (p.b - c.b);
+        const float d =
+            (p.r - c.r) * (p.r - c.r) + (p.g - c.g) * (p.g - c.g) + (p.b - c.b) * (p.b - c.b);
         if (d < bestDistance) {
             bestDistance = d;
             best = static_cast<int>(i);

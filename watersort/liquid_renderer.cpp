@@ -122,7 +122,8 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
             const float light = 1.08f - 0.28f * (u + 0.25f) * (u + 0.25f);
             platform::Color c = Scaled(base, light);
             if (body[i]) {
-                c = Mixed(c, ShownLiquid(body[i]->color), 0.12f * std::max(0.0f, 1.0f - std::abs(u + 0.3f)));
+                c = Mixed(c, ShownLiquid(body[i]->color),
+                          0.12f * std::max(0.0f, 1.0f - std::abs(u + 0.3f)));
             }
             return c;
         };

@@ -48,9 +48,9 @@ std::vector<glm::vec2> CircleArc(glm::vec2 c, float r, float fromDegrees, float 
 // A plus of arms `half` long and `width` wide, turned by degrees.
 std::vector<glm::vec2> PlusShape(float half, float width, float degrees) {
     const float w = width * 0.5f;
-    const std::vector<glm::vec2> corners{{w, w},     {w, half},   {-w, half},  {-w, w},
-                                         {-half, w}, {-half, -w}, {-w, -w},    {-w, -half},
-                                         {w, -half}, {w, -w},     {half, -w},  {half, w}};
+    const std::vector<glm::vec2> corners{{w, w},     {w, half},   {-w, half}, {-w, w},
+                                         {-half, w}, {-half, -w}, {-w, -w},   {-w, -half},
+                                         {w, -half}, {w, -w},     {half, -w}, {half, w}};
     const float a = degrees * kPi / 180.0f;
     std::vector<glm::vec2> p;
     for (glm::vec2 q : corners) {
@@ -67,8 +67,8 @@ std::vector<glm::vec2> HeartShape() {
         }
         const float t = 2.0f * kPi * static_cast<float>(i) / 72.0f;
         const float s = std::sin(t);
-        const float y = 13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) -
-                        std::cos(4 * t);
+        const float y =
+            13.0f * std::cos(t) - 5.0f * std::cos(2 * t) - 2.0f * std::cos(3 * t) - std::cos(4 * t);
         p.push_back({16.0f * s * s * s / 33.0f, (y + 2.5f) / 33.0f});
     }
     return p;
@@ -93,7 +93,8 @@ std::vector<glm::vec2> MoonShape() {
     const glm::vec2 horn = p.front() - innerCentre;
     const float r = std::sqrt(horn.x * horn.x + horn.y * horn.y);
     const float a = std::atan2(horn.y, horn.x) * 180.0f / kPi;
-    const std::vector<glm::vec2> inner = CircleArc(innerCentre, r, 360.0f - a, -(360.0f - 2.0f * a));
+    const std::vector<glm::vec2> inner =
+        CircleArc(innerCentre, r, 360.0f - a, -(360.0f - 2.0f * a));
     p.insert(p.end(), inner.begin() + 1, inner.end() - 1);
     return Offset(std::move(p), {0.08f, 0.0f});
 }
@@ -146,8 +147,12 @@ std::vector<IconPart> Build(ColourSymbol symbol) {
         case ColourSymbol::Moon:
             return {Fill(MoonShape())};
         case ColourSymbol::Hourglass:
-            return {Fill({{-0.36f, 0.44f}, {0.36f, 0.44f}, {0.06f, 0.0f}, {0.36f, -0.44f},
-                          {-0.36f, -0.44f}, {-0.06f, 0.0f}})};
+            return {Fill({{-0.36f, 0.44f},
+                          {0.36f, 0.44f},
+                          {0.06f, 0.0f},
+                          {0.36f, -0.44f},
+                          {-0.36f, -0.44f},
+                          {-0.06f, 0.0f}})};
         case ColourSymbol::Chevron:
             return {Fill({{0.0f, 0.42f},
                           {0.48f, -0.06f},
@@ -182,7 +187,7 @@ ColourSymbol ColourSymbolAt(int index) {
 
 std::string_view ColourSymbolName(ColourSymbol symbol) {
     static constexpr std::string_view kNames[kColourSymbolCount] = {
-        "circle", "square", "triangle", "star", "cross",   "diamond", "heart", "drop",
+        "circle", "square", "triangle", "star", "cross",     "diamond", "heart", "drop",
         "ring",   "bar",    "plus",     "moon", "hourglass", "chevron", "bolt"};
     const int index = static_cast<int>(symbol);
     return index >= 0 && index < kColourSymbolCount ? kNames[index] : std::string_view("?");

@@ -15,8 +15,8 @@
 namespace colour_vision {
 
 enum class Sight { Normal, Protanopia, Deuteranopia, Tritanopia };
-inline constexpr std::array<Sight, 4> kSights{Sight::Normal, Sight::Protanopia,
-                                              Sight::Deuteranopia, Sight::Tritanopia};
+inline constexpr std::array<Sight, 4> kSights{Sight::Normal, Sight::Protanopia, Sight::Deuteranopia,
+                                              Sight::Tritanopia};
 
 inline std::string SightName(Sight sight) {
     constexpr const char* kNames[] = {"normal", "protanopia", "deuteranopia", "tritanopia"};

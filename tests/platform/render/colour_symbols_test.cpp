@@ -74,7 +74,8 @@ class ColourSymbolPixelsTest : public RenderFixture {
         for (int y = 480 - kBox; y < 480 + kBox; ++y) {
             for (int x = 270 - kBox; x < 270 + kBox; ++x) {
                 const Color c = headless().PixelAt(x, y);
-                const bool inBox = std::abs(x - 270) <= kBox / 2 + 1 && std::abs(y - 480) <= kBox / 2 + 1;
+                const bool inBox =
+                    std::abs(x - 270) <= kBox / 2 + 1 && std::abs(y - 480) <= kBox / 2 + 1;
                 const bool grey = std::abs(c.r - 0.5f) < 0.02f;
                 if (inBox) {
                     ink.push_back(c.r > 0.9f);
@@ -112,7 +113,6 @@ TEST_F(ColourSymbolPixelsTest, SymbolsStayInTheirBoxAndDifferFromEachOther) {
         }
     }
 }
-
 
 }  // namespace
 }  // namespace platform
