@@ -38,7 +38,8 @@ void DescribeWidgetsOf(const SceneObject& object, nlohmann::json& out) {
     if (const auto* symbol = object.GetBehaviour<ColourSymbolRenderer>()) {
         out["symbol"] = ColourSymbolName(symbol->symbol);
     }
-    if (const auto* list = object.GetBehaviour<ColourSymbolList>(); list && !list->symbols.empty()) {
+    if (const auto* list = object.GetBehaviour<ColourSymbolList>();
+        list && !list->symbols.empty()) {
         nlohmann::json names = nlohmann::json::array();
         for (ColourSymbol s : list->symbols) {
             names.push_back(ColourSymbolName(s));

@@ -22,8 +22,7 @@ class ColourBlindTest : public GameplayTest {
             if (!car) {
                 continue;
             }
-            const auto* symbol =
-                car->GetBehaviourInChildren<platform::ColourSymbolRenderer>(true);
+            const auto* symbol = car->GetBehaviourInChildren<platform::ColourSymbolRenderer>(true);
             const ZoneColor colour = car->GetBehaviour<CarController>()->myColor;
             symbols.push_back(symbol ? static_cast<int>(symbol->symbol) : -1);
             if (symbol) {
