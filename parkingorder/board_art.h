@@ -16,7 +16,8 @@ inline constexpr float kZoneRadius = 0.85f;
 [[nodiscard]] std::string CarTemplateName(ZoneColor color);
 [[nodiscard]] std::string RoadTemplateName(int which);
 
-// The car colours (the colour-blind palette's while that mode is on) and the softer tint of their parking zones.
+// The car colours (the colour-blind palette's while that mode is on) and the softer tint of their
+// parking zones.
 [[nodiscard]] platform::Color CarColor(ZoneColor color);
 [[nodiscard]] platform::Color ZoneTint(ZoneColor color);
 // The symbol that cars and bays of a colour wear while the colour-blind mode is on.

@@ -118,8 +118,8 @@ SceneObject* BuildConfetti(platform::Engine& engine) {
 platform::Toggle* MakeToggle(platform::Engine& engine, SceneObject* parent, glm::vec2 position,
                              const std::string& label, const std::string& name) {
     SceneObject* row = MakeUiNode(engine, name, parent, {0.5f, 0.5f}, {620, 110}, position);
-    auto* box = MakeCard(engine, name + "Box", row, {0.0f, 0.5f}, {100, 100}, {0, 0},
-                         Color::White(), 24);
+    auto* box =
+        MakeCard(engine, name + "Box", row, {0.0f, 0.5f}, {100, 100}, {0, 0}, Color::White(), 24);
     box->outlineWidth = 6;
     box->outlineColor = kGreenButton;
     SceneObject* checkNode = MakeUiNode(engine, "Check", &box->object(), {0.5f, 0.5f}, {70, 70});
