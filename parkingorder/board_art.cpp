@@ -59,8 +59,8 @@ SpriteRenderer* AddRounded(SceneObject* object, glm::vec2 size, glm::vec2 offset
 }
 
 // The colour's symbol while the colour-blind mode is on, `size` units across at `at`.
-void AddColourSymbol(platform::Engine& engine, SceneObject* parent, ZoneColor color,
-                     glm::vec2 at, float size, int order) {
+void AddColourSymbol(platform::Engine& engine, SceneObject* parent, ZoneColor color, glm::vec2 at,
+                     float size, int order) {
     if (!ColourBlindMode::IsOn() || color == ZoneColor::None) {
         return;
     }
