@@ -22,7 +22,7 @@ constexpr int kZoneOrder = -10;
 constexpr int kMarkerRingOrder = -9;
 constexpr int kMarkerBadgeOrder = 40;
 constexpr int kCarRestOrder = 21;
-constexpr int kBaySymbolOrder = -8;
+constexpr int kBaySymbolOrder = 1;  // above the roads, below the cars
 
 // The colour-blind palette's entries for blue, red, yellow, green and pink: the five of its
 // twelve that lie furthest apart.
@@ -207,7 +207,8 @@ SceneObject* BuildZoneObject(platform::Engine& engine, int zoneIndex, SceneObjec
     lines->filled = false;
     lines->outlineWidth = 0.05f;
     lines->outlineColor = Color(1, 1, 1, 0.85f);
-    AddColourSymbol(engine, place, color, {0.0f, 0.0f}, 0.7f, kBaySymbolOrder);
+    // Off the middle, where a parked car of another colour leaves it in sight.
+    AddColourSymbol(engine, place, color, {0.52f, -0.52f}, 0.44f, kBaySymbolOrder);
     place->SetActive(false);
     return place;
 }

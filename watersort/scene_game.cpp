@@ -309,8 +309,8 @@ void BuildColourBlindSwitch(platform::Engine& engine, platform::SceneObject* car
                                                    : "Colour-blind mode: off");
     };
     platform::Button* button =
-        MakeButton(engine, "ColourBlindButton", card, {0.5f, 0.0f}, {330, 54}, {0, 196}, caption(),
-                   "", colours::kInk, nullptr, Corner(27.0f));
+        MakeButton(engine, "ColourBlindButton", card, {0.5f, 0.0f}, {330, 54}, {0, 200}, caption(),
+                   "", colours::kBlue, nullptr, Corner(27.0f));
     platform::UiText* text = button->object().GetBehaviourInChildren<platform::UiText>(true);
     button->onClick.AddListener([text, caption] {
         ColourBlindMode::Set(!ColourBlindMode::IsOn());
@@ -323,7 +323,7 @@ void BuildColourBlindSwitch(platform::Engine& engine, platform::SceneObject* car
 void BuildPausePanel(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
     GameScManger* screen = m.screen;
     platform::SceneObject* card =
-        MakeModal(engine, "PausePanel", canvas, {420, 400}, "Paused", colours::kInk, Style());
+        MakeModal(engine, "PausePanel", canvas, {420, 460}, "Paused", colours::kInk, Style());
     BuildMusicSwitch(engine, card, m);
     BuildColourBlindSwitch(engine, card);
     MakeButton(
