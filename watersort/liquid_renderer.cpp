@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/common.hpp>
 
@@ -107,7 +108,10 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
         if (band.empty()) {
             continue;
         }
+        // Looked up once a band: the switch is a stored value, not free to read per vertex.
+        const std::optional<platform::ColourSymbol> symbol = LiquidSymbol(colours_[i]);
         const platform::Color base = Tinted(ShownLiquid(colours_[i]));
+        const platform::Color bodyTint = body[i] ? ShownLiquid(body[i]->color) : base;
         std::vector<platform::DrawVertex> vertices;
         glm::vec2 centre{0.0f};
         for (const glm::vec2& p : band) {
@@ -122,8 +126,7 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
             const float light = 1.08f - 0.28f * (u + 0.25f) * (u + 0.25f);
             platform::Color c = Scaled(base, light);
             if (body[i]) {
-                c = Mixed(c, ShownLiquid(body[i]->color),
-                          0.12f * std::max(0.0f, 1.0f - std::abs(u + 0.3f)));
+                c = Mixed(c, bodyTint, 0.12f * std::max(0.0f, 1.0f - std::abs(u + 0.3f)));
             }
             return c;
         };
@@ -139,7 +142,7 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
             vertices.push_back({{sb.x, sb.y}, shade(b)});
         }
         out.AddTriangles(std::move(vertices));
-        if (const auto symbol = LiquidSymbol(colours_[i])) {
+        if (symbol) {
             RecordLayerSymbol(view, band, z, *symbol, out);
         }
         // The surface sprite: a light lens along the top of the top layer.
@@ -156,10 +159,9 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
                     const glm::vec3 s = view.WorldToScreen({p.x, p.y, z});
                     points.push_back({s.x, s.y});
                 }
-                const platform::Color lens = LiquidSymbol(colours_[i])
-                                                 ? HalfSaturation(ShownLiquid(colours_[i]))
-                                                 : surface[i]->color;
-                out.FillPolygon(std::move(points), Tinted(lens));
+                const platform::Color lensColour =
+                    symbol ? HalfSaturation(ShownLiquid(colours_[i])) : surface[i]->color;
+                out.FillPolygon(std::move(points), Tinted(lensColour));
             }
         }
     }
