@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
+#include "parkingorder/board/zone.h"
+#include "parkingorder/board/zone_layout.h"
 #include "parkingorder/board_art.h"
+#include "platform/app/widget_facts.h"
 #include "platform/render/colour_symbols.h"
 #include "shell/progress/colour_blind_mode.h"
 #include "tests/parkingorder/gameplay_fixture.h"
@@ -15,21 +20,43 @@ using testing::GameplayTest;
 
 class ColourBlindTest : public GameplayTest {
   protected:
-    // The symbols the level's cars wear, as the dump reports them; -1 for a car without one.
-    std::vector<int> CarSymbols() {
-        std::vector<int> symbols;
+    // The symbols the level's cars wear, as the dump reports them ("" for a car without one);
+    // each must be its colour's.
+    std::vector<std::string> CarSymbols() {
+        std::vector<std::string> symbols;
         for (const auto& car : manager().CarZone) {
             if (!car) {
                 continue;
             }
-            const auto* symbol = car->GetBehaviourInChildren<platform::ColourSymbolRenderer>(true);
+            nlohmann::json facts = nlohmann::json::object();
+            if (const platform::SceneObject* holder = car->FindInChildren("ColourSymbol")) {
+                platform::DescribeWidgetsOf(*holder, facts);
+            }
+            symbols.push_back(facts.value("symbol", ""));
             const ZoneColor colour = car->GetBehaviour<CarController>()->myColor;
-            symbols.push_back(symbol ? static_cast<int>(symbol->symbol) : -1);
-            if (symbol) {
-                EXPECT_EQ(symbol->symbol, ColourSymbolOf(colour));
+            if (!symbols.back().empty()) {
+                EXPECT_EQ(symbols.back(), platform::ColourSymbolName(ColourSymbolOf(colour)));
             }
         }
         return symbols;
+    }
+    // How many shown bays wear their colour's symbol; a bay wearing another one fails.
+    int BaysWithTheirSymbol() {
+        int count = 0;
+        for (int z = 0; z < kMaxZones; ++z) {
+            const platform::SceneObject* bay = engine.Find("Zone" + std::to_string(z));
+            const platform::SceneObject* holder =
+                bay ? bay->FindInChildren("ColourSymbol") : nullptr;
+            if (!holder) {
+                continue;
+            }
+            nlohmann::json facts = nlohmann::json::object();
+            platform::DescribeWidgetsOf(*holder, facts);
+            EXPECT_EQ(facts.value("symbol", ""),
+                      platform::ColourSymbolName(ColourSymbolOf(zone(z))));
+            ++count;
+        }
+        return count;
     }
 };
 
@@ -38,19 +65,21 @@ class ColourBlindTest : public GameplayTest {
 TEST_F(ColourBlindTest, CarsWearTheirColoursSymbolUntilThePauseSwitchTurnsItOff) {
     ColourBlindMode::Set(true);
     StartLevel(2);
-    const std::vector<int> on = CarSymbols();
+    const std::vector<std::string> on = CarSymbols();
     ASSERT_GE(on.size(), 2u);
-    for (int symbol : on) {
-        EXPECT_GE(symbol, 0);
+    for (const std::string& symbol : on) {
+        EXPECT_FALSE(symbol.empty());
     }
+    EXPECT_GE(BaysWithTheirSymbol(), 2);
     ui().PauseGame();
     engine.StepFrames(2);
     Click("ColourBlindToggleBox");
     engine.StepFrames(3);
     EXPECT_FALSE(ColourBlindMode::IsOn());
-    for (int symbol : CarSymbols()) {
-        EXPECT_EQ(symbol, -1);
+    for (const std::string& symbol : CarSymbols()) {
+        EXPECT_EQ(symbol, "");
     }
+    EXPECT_EQ(BaysWithTheirSymbol(), 0);
 }
 
 // The car colours as the mode shows them stay apart for each simulated deficiency.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
+#include "platform/app/widget_facts.h"
 #include "platform/render/colour_symbols.h"
 #include "shell/progress/colour_blind_mode.h"
 #include "tests/support/colour_vision.h"
@@ -17,11 +20,12 @@ using testing::WaterSortSceneTest;
 class ColourBlindTest : public WaterSortSceneTest {
   protected:
     // The symbols every bottle wears now, bottom first, as the dump reports them.
-    std::vector<std::vector<platform::ColourSymbol>> WornSymbols() const {
-        std::vector<std::vector<platform::ColourSymbol>> worn;
+    std::vector<std::vector<std::string>> WornSymbols() const {
+        std::vector<std::vector<std::string>> worn;
         for (BottleController* b : Bottles()) {
-            const auto* list = b->object().GetBehaviour<platform::ColourSymbolList>();
-            worn.push_back(list ? list->symbols : std::vector<platform::ColourSymbol>{});
+            nlohmann::json facts = nlohmann::json::object();
+            platform::DescribeWidgetsOf(b->object(), facts);
+            worn.push_back(facts.value("symbols", std::vector<std::string>{}));
         }
         return worn;
     }
@@ -39,7 +43,8 @@ TEST_F(ColourBlindTest, EveryLayerWearsItsLiquidsSymbolUntilThePauseSwitchTurnsI
         const BottleController& b = *Bottles()[i];
         ASSERT_EQ(worn[i].size(), static_cast<size_t>(b.numberOfColorsInBottle)) << i;
         for (size_t k = 0; k < worn[i].size(); ++k, ++layers) {
-            EXPECT_EQ(worn[i][k], platform::ColourSymbolAt(LiquidColourNumber(b.bottleColors[k])));
+            EXPECT_EQ(worn[i][k], platform::ColourSymbolName(platform::ColourSymbolAt(
+                                      LiquidColourNumber(b.bottleColors[k]))));
         }
     }
     EXPECT_GT(layers, 8);
