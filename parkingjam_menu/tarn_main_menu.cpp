@@ -358,6 +358,9 @@ void Tarn_MainMenu::OnBackKey() {
         SceneObject* panel = root->child(i);
         auto* view = panel->GetBehaviour<platform::AnimatedView>();
         if (panel != giftPanel.get() && panel->activeSelf() && view && view->isVisible()) {
+            if (panel->name() == "SettingsPanel") {
+                cancelSettings();  // leaving the settings by the back key keeps nothing unsaved
+            }
             view->Hide();
             return;
         }

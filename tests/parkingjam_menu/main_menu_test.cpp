@@ -286,6 +286,12 @@ TEST_F(MenuTest, TheBackKeyClosesTheOpenPanelOrAsksToLeave) {
     Seconds(0.5);
     EXPECT_FALSE(IsShown("Panels/ExitDialogue"));
     EXPECT_FALSE(engine->quitRequested());
+    OpenThrough(kSettings);
+    menu().sfxSlider->SetValue(0.2f);
+    input->QueueBackKey();
+    Seconds(0.5);
+    EXPECT_FALSE(IsShown("Panels/SettingsPanel"));
+    EXPECT_FLOAT_EQ(platform::AudioListener::Volume(), 1.0f);  // as Cancel
 }
 
 TEST_F(MenuTest, PlayStartsParkingJamBehindTheLoadingBarAndTheVisitIsReported) {
