@@ -197,19 +197,18 @@ SceneObject* ChallengeButton(Engine& e, SceneObject* card, Tarn_MainMenu& menu, 
     auto* button = node->AddBehaviour<platform::Button>();
     button->targetGraphic = face;
     button->onClick.AddListener(OnMenu(&menu, [k](Tarn_MainMenu& m) { m.PlayChallangeLevel(k); }));
-    auto tag = [&](const std::string& name, Color colour) {
+    auto tag = [&](const std::string& name, Color colour, const char* icon, Color iconColour) {
         auto* pill =
             platform::MakeCard(e, name, node, {0.5f, 0.0f}, {220, 66}, {0, 24}, colour, 33);
         pill->raycastTarget = false;
         platform::MakeLabel(e, "Price", &pill->object(), {0.6f, 0.5f}, {150, 60}, {0, 0}, "0", 38,
                             Color::White());
-        menu_parts::MakeIcon(e, "Coin", &pill->object(), "coin", Color::Hex(0xffc53d), 0.7f,
-                             {-72, 0});
+        menu_parts::MakeIcon(e, "Icon", &pill->object(), icon, iconColour, 0.7f, {-72, 0});
         return &pill->object();
     };
-    tag("PriceTag", kInk.WithAlpha(0.5f));
-    SceneObject* cleared = tag("Cleared", kGreen);
-    menu_parts::MakeIcon(e, "Tick", cleared, "check", Color::White(), 0.7f, {130, 0});
+    tag("PriceTag", kInk.WithAlpha(0.5f), "coin", Color::Hex(0xffc53d));
+    // Cleared: the same price on green, a tick in place of the coin.
+    SceneObject* cleared = tag("Cleared", kGreen, "check", Color::White());
     platform::MakeLabel(e, "Title", node, {0.5f, 1.0f}, {380, 70}, {0, -22},
                         "Challenge " + std::to_string(k), 42, Color::White());
     SceneObject* lock = platform::MakeFillNode(e, "Lock", node);
