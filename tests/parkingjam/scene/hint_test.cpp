@@ -1,0 +1,180 @@
+// The Hint button played through the real scene: a script that follows only the dumped hints
+// wins, from the level as dealt and from a lot the player has already changed.
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "parkingjam/hint_guide.h"
+#include "platform/app/widget_facts.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/ui_text.h"
+#include "tests/parkingjam/scene/scene_fixture.h"
+
+namespace parkingjam::testing {
+namespace {
+
+class HintTest : public SceneTest {
+  protected:
+    HintTest() { engine.System<platform::PhysicsWorld>(); }
+
+    template <class Pred>
+    bool StepUntil(Pred pred, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
+            engine.StepFrames(1);
+        }
+        return pred();
+    }
+
+    void OpenLevel(int asset) {
+        SetProgress(asset + 1);
+        OpenScene();
+        ASSERT_TRUE(Ready()) << "level " << asset << " was not built";
+        for (const char* ok :
+             {"Canvas/BossLevelPopup/Card/OkButton", "Canvas/GrannyPanel/Card/OkButton"}) {
+            if (IsShown(ok)) {
+                Click(ok);
+            }
+        }
+    }
+
+    // Taps Hint and steps until the hint is on screen; answers what the dump reports.
+    nlohmann::json AskHint() {
+        Click("Canvas/HUD/HintButton");
+        StepUntil([] { return !HintGuide::instance->waiting(); }, 30.0);
+        nlohmann::json facts;
+        platform::DescribeWidgetsOf(*engine.Find("HintMarker"), facts);
+        return facts.value("hint", nlohmann::json());
+    }
+
+    // As a player would, waits until nobody walks near the way of a vehicle that crosses the
+    // walkway along the near edge.
+    bool WalkwayClearFor(const MovementScript& vehicle, bool forward) {
+        const bool towardsNearEdge =
+            !vehicle.facesX() && (vehicle.forwardAlongNegativeZ == forward);
+        platform::SceneObject* walkers = engine.Find("Level/Characters");
+        if (!towardsNearEdge || !walkers) {
+            return true;
+        }
+        for (const auto& walker : walkers->children()) {
+            const platform::SceneObject* body = walker->child(0);
+            if (body && std::abs(body->position().x - vehicle.object().position().x) < 2.2f) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void DriveAndSettle(MovementScript& vehicle, bool forward, glm::vec2 swipe) {
+        ASSERT_TRUE(StepUntil([&] { return WalkwayClearFor(vehicle, forward); }, 20.0));
+        SwipeOn(vehicle.object(), swipe * 60.0f);
+        ASSERT_TRUE(StepUntil(
+            [&] { return vehicle.boundaryFlag || (!vehicle.startMoving && vehicle.stayBool); },
+            10.0));
+        engine.StepFrames(2);
+    }
+
+    // Follows only the dumped hints until the win panel opens; answers the hints followed.
+    int FollowHints() {
+        int followed = 0;
+        int expectedLeft = -1;
+        while (!handler().completePanel->activeSelf() && followed < 40) {
+            const nlohmann::json hint = AskHint();
+            if (handler().completePanel->activeSelf() || level()->flag) {
+                break;  // the last vehicle reached the gate meanwhile
+            }
+            EXPECT_EQ(hint.value("move", ""), "swipe") << hint.dump();
+            if (hint.value("move", "") != "swipe") {
+                break;
+            }
+            const int left = HintGuide::instance->shown()->swipesLeft;
+            if (expectedLeft >= 0) {
+                EXPECT_EQ(left, expectedLeft) << "each hint is one swipe nearer the win";
+            }
+            expectedLeft = left - 1;
+            auto* vehicle =
+                engine.Find(hint["object"].get<std::string>())->GetBehaviour<MovementScript>();
+            const glm::vec2 swipe{hint["swipe"][0].get<float>(), hint["swipe"][1].get<float>()};
+            DriveAndSettle(*vehicle, hint["direction"] == "forward", swipe);
+            EXPECT_FALSE(handler().levelFailed);
+            ++followed;
+        }
+        StepUntil([&] { return handler().completePanel->activeSelf(); }, 30.0);
+        return followed;
+    }
+
+    std::string HintsUsedLine() {
+        const platform::UiText* text = HintGuide::instance->completeCount.get();
+        return text ? text->text : "";
+    }
+};
+
+struct HintCase {
+    int asset;
+    int ownSwipes;  // the player's own swipes first, one vehicle each, backward
+    bool hammer;    // and one vehicle hammered away
+};
+
+class FollowHintsTest : public HintTest, public ::testing::WithParamInterface<HintCase> {};
+
+// A normal level, a boss level and one with pedestrians, as dealt and after the player's own
+// moves: the hints alone win it in the fewest swipes, and the win panel counts them.
+TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
+    const HintCase c = GetParam();
+    OpenLevel(c.asset);
+    std::vector<MovementScript*> vehicles = Vehicles();
+    for (int i = 0; i < c.ownSwipes; ++i) {
+        MovementScript& v = *vehicles[static_cast<size_t>(i)];
+        Drive(v, false);
+        ASSERT_TRUE(StepUntil([&] { return v.boundaryFlag || (!v.startMoving && v.stayBool); },
+                              10.0));
+    }
+    if (c.hammer) {
+        vehicles.back()->HammerCompletionMethod();
+        Seconds(1.0);
+    }
+    const int followed = FollowHints();
+    EXPECT_TRUE(handler().completePanel->activeSelf()) << "level " << c.asset << " not won";
+    EXPECT_FALSE(handler().levelFailed);
+    EXPECT_EQ(HintGuide::instance->hintsUsed(), followed);
+    EXPECT_EQ(HintsUsedLine(), "Hints used: " + std::to_string(followed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
+                         ::testing::Values(HintCase{8, 0, false}, HintCase{8, 2, true},
+                                           HintCase{10, 1, false}, HintCase{15, 0, false}),
+                         [](const auto& info) {
+                             const HintCase& c = info.param;
+                             return "Level" + std::to_string(c.asset) + "After" +
+                                    std::to_string(c.ownSwipes) + (c.hammer ? "AndHammer" : "");
+                         });
+
+// A boss level whose moves left cannot clear the lot says so instead of showing a swipe.
+TEST_F(HintTest, ABossLevelWithTooFewMovesLeftSaysSo) {
+    OpenLevel(10);
+    level()->totalMoves = 2;
+    const nlohmann::json hint = AskHint();
+    EXPECT_EQ(hint.value("move", ""), "none");
+    EXPECT_TRUE(IsShown("Canvas/HUD/NoWayOut"));
+    EXPECT_FALSE(IsShown("HintPointer"));
+    EXPECT_EQ(HintGuide::instance->hintsUsed(), 0);
+}
+
+// A swipe of the player's own takes the shown hint away: it was for the lot before.
+TEST_F(HintTest, ASwipeOfThePlayersOwnTakesTheHintAway) {
+    OpenLevel(8);
+    const nlohmann::json hint = AskHint();
+    ASSERT_EQ(hint.value("move", ""), "swipe");
+    EXPECT_TRUE(IsShown("HintPointer"));
+    EXPECT_TRUE(IsShown("HintRing"));
+    auto* vehicle = engine.Find(hint["object"].get<std::string>())->GetBehaviour<MovementScript>();
+    Drive(*vehicle, hint["direction"] == "forward");
+    Seconds(0.2);
+    EXPECT_FALSE(IsShown("HintPointer"));
+    nlohmann::json facts;
+    platform::DescribeWidgetsOf(*engine.Find("HintMarker"), facts);
+    EXPECT_FALSE(facts.contains("hint"));
+}
+
+}  // namespace
+}  // namespace parkingjam::testing
