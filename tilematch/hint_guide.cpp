@@ -53,6 +53,9 @@ bool BarSettled(const GameLevelManager& board) {
 }  // namespace
 
 TapAdvice AdviseTap(const BoardPlay& board) {
+    if (board.outcome() == BoardPlay::Outcome::Won) {
+        return {};
+    }
     PlayStrategy strategy;
     bool safe = true;
     const int tile = strategy.ChooseTap(board, &safe);

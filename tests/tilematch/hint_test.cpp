@@ -21,7 +21,8 @@ nlohmann::json AskHint(PlayDriver& driver) {
     }
     nlohmann::json facts;
     platform::DescribeWidgetsOf(*driver.engine.Find("HintMarker"), facts);
-    return facts.value("hint", nlohmann::json());
+    return facts.is_object() ? facts.value("hint", nlohmann::json::object())
+                             : nlohmann::json::object();
 }
 
 // Taps the hinted tile until the level is decided; answers the taps made.
@@ -29,8 +30,8 @@ int FollowHints(PlayDriver& driver) {
     int taps = 0;
     while (Config::gameState == GAME_STATE::PLAYING && taps < 200) {
         const nlohmann::json hint = AskHint(driver);
-        if (Config::gameState != GAME_STATE::PLAYING) {
-            break;
+        if (PlayDriver::Board()->BoardTiles().empty()) {
+            break;  // the last triple is on its way out
         }
         EXPECT_EQ(hint.value("move", ""), "tap") << hint.dump();
         if (hint.value("move", "") != "tap") {

@@ -7,8 +7,10 @@
 
 #include "parkingjam/hint_guide.h"
 #include "platform/app/widget_facts.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_text.h"
+#include "tests/parkingjam/scene/proven_swipes.h"
 #include "tests/parkingjam/scene/scene_fixture.h"
 
 namespace parkingjam::testing {
@@ -44,7 +46,8 @@ class HintTest : public SceneTest {
         StepUntil([] { return !HintGuide::instance->waiting(); }, 30.0);
         nlohmann::json facts;
         platform::DescribeWidgetsOf(*engine.Find("HintMarker"), facts);
-        return facts.value("hint", nlohmann::json());
+        return facts.is_object() ? facts.value("hint", nlohmann::json::object())
+                                 : nlohmann::json::object();
     }
 
     // As a player would, waits until nobody walks near the way of a vehicle that crosses the
@@ -59,6 +62,16 @@ class HintTest : public SceneTest {
         for (const auto& walker : walkers->children()) {
             const platform::SceneObject* body = walker->child(0);
             if (body && std::abs(body->position().x - vehicle.object().position().x) < 2.2f) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool LotIsEmpty() {
+        for (const MovementScript* v : Vehicles()) {
+            const auto* box = v->object().GetBehaviour<platform::BoxCollider>();
+            if (!v->boundaryFlag && !v->isWaiting && box->enabled()) {  // not hammered away
                 return false;
             }
         }
@@ -80,8 +93,8 @@ class HintTest : public SceneTest {
         int expectedLeft = -1;
         while (!handler().completePanel->activeSelf() && followed < 40) {
             const nlohmann::json hint = AskHint();
-            if (handler().completePanel->activeSelf() || level()->flag) {
-                break;  // the last vehicle reached the gate meanwhile
+            if (handler().completePanel->activeSelf() || level()->flag || LotIsEmpty()) {
+                break;  // the last vehicle is on its way to the gate
             }
             EXPECT_EQ(hint.value("move", ""), "swipe") << hint.dump();
             if (hint.value("move", "") != "swipe") {
@@ -136,6 +149,9 @@ TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
     const int followed = FollowHints();
     EXPECT_TRUE(handler().completePanel->activeSelf()) << "level " << c.asset << " not won";
     EXPECT_FALSE(handler().levelFailed);
+    if (c.ownSwipes == 0 && !c.hammer) {
+        EXPECT_EQ(followed, static_cast<int>(ProvenSwipes(c.asset).size())) << "the fewest swipes";
+    }
     EXPECT_EQ(HintGuide::instance->hintsUsed(), followed);
     EXPECT_EQ(HintsUsedLine(), "Hints used: " + std::to_string(followed));
 }
