@@ -120,6 +120,7 @@ std::optional<HintQuestion> HintGuide::SettledQuestion() {
 }
 
 void HintGuide::OnUpdate() {
+    EnsureModel();  // while the generator is still there: it goes a few seconds after the build
     if (!shown_ && !wanted_) {
         return;
     }

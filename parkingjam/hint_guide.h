@@ -46,7 +46,7 @@ class HintGuide final : public platform::SingleInstance<HintGuide> {
     void OnUpdate() override;
 
   private:
-    // The lot's model, read once from the level the generator built.
+    // The lot's model, read once from the level the generator built (before it goes).
     bool EnsureModel();
     // The question for the lot as it stands, with the standing vehicles; nullopt while a
     // vehicle drives in the lot or the level is not being played.

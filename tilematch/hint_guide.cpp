@@ -17,6 +17,7 @@
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/tile_match_style.h"
 #include "tilematch/screens/win_popup.h"
+#include "tilematch/star_group.h"
 #include "tilematch/tile_template.h"
 
 namespace tilematch {
@@ -215,12 +216,18 @@ platform::SpriteRenderer* BuildRing(platform::Engine& engine) {
 
 void BuildTileHint(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
     auto* hints = engine.CreateObject("TileHintGuide")->AddBehaviour<TileHintGuide>();
-    platform::MakeButton(engine, "BtnHint", canvas, {1.0f, 1.0f}, {190, 100}, {-125, -255}, "Hint",
-                         "", tm_colors::kGold, [hints] { hints->HintPressed(); },
-                         TileMatchUiStyle());
+    auto* button = platform::MakeButton(engine, "BtnHint", canvas, {1.0f, 1.0f}, {170, 96},
+                                        {-100, -255}, "Hint", "", tm_colors::kGold,
+                                        [hints] { hints->HintPressed(); }, TileMatchUiStyle());
     auto* message = platform::MakeCard(engine, "NoWayOut", canvas, {0.5f, 0.0f}, {980, 120},
                                        {0, 560}, Color(0.05f, 0.08f, 0.22f, 0.88f), 44);
     message->raycastTarget = false;
+    // With the HUD, under the pop-ups and end screens.
+    if (game.starGroup) {
+        const std::size_t hud = game.starGroup->object().siblingIndex() + 1;
+        button->object().SetSiblingIndex(hud);
+        message->object().SetSiblingIndex(hud + 1);
+    }
     platform::MakeLabel(engine, "Text", &message->object(), {0.5f, 0.5f}, {940, 110}, {0, 0},
                         "No way out from here \u2014 undo or restart", 44, Color::White());
     hints->noWayOut = &message->object();
@@ -230,8 +237,9 @@ void BuildTileHint(platform::Engine& engine, SceneObject* canvas, GamePlayManage
     hints->ring = BuildRing(engine);
     hints->marker = engine.CreateObject("HintMarker")->AddBehaviour<platform::AutomationHint>();
     if (SceneObject* card = game.screens.win ? game.screens.win->popupReward.get() : nullptr) {
-        hints->winCount = MakeInkLabel(engine, "HintsUsed", card, {0.5f, 0.5f}, {700, 60},
-                                       {0, 75}, "Hints used: 0", 40);
+        // Under the claim buttons.
+        hints->winCount = MakeInkLabel(engine, "HintsUsed", card, {0.5f, 0.0f}, {700, 50},
+                                       {0, 36}, "Hints used: 0", 36);
     }
 }
 

@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
         Shot(driver, out, "tm_fly_in");
         driver.Seconds(1.6);
         Shot(driver, out, "tm_board");
+        driver.TapNamed("BtnHint");
+        driver.Seconds(0.5);
+        Shot(driver, out, "tm_hint");
         PlayToWin(driver, out);
     }
     // The first-level tutorial, the suggest tutorial of level 3 and the idle hand of level 5.

@@ -38,6 +38,7 @@ class HintTest : public SceneTest {
                 Click(ok);
             }
         }
+        Seconds(4.0);  // past the generator's own end
     }
 
     // Taps Hint and steps until the hint is on screen; answers what the dump reports.
@@ -157,7 +158,7 @@ TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
-                         ::testing::Values(HintCase{8, 0, false}, HintCase{8, 2, true},
+                         ::testing::Values(HintCase{0, 0, false}, HintCase{8, 0, false}, HintCase{8, 2, true},
                                            HintCase{10, 1, false}, HintCase{15, 0, false}),
                          [](const auto& info) {
                              const HintCase& c = info.param;
