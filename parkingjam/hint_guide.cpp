@@ -66,6 +66,9 @@ void HintGuide::OnStart() {
 }
 
 void HintGuide::HintPressed() {
+    if (shown_) {
+        return;  // already on screen for the board as it stands
+    }
     const LevelFunctionality* level = LevelFunctionality::instance;
     if (level && !level->flag) {
         wanted_ = true;

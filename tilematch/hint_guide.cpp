@@ -67,6 +67,9 @@ TapAdvice AdviseTap(const BoardPlay& board) {
 }
 
 void TileHintGuide::HintPressed() {
+    if (shown_) {
+        return;  // already on screen for the board as it stands
+    }
     if (Config::gameState == GAME_STATE::PLAYING) {
         wanted_ = true;
     }

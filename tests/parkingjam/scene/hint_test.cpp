@@ -177,11 +177,14 @@ TEST_F(HintTest, ABossLevelWithTooFewMovesLeftSaysSo) {
     EXPECT_EQ(HintGuide::instance->hintsUsed(), 0);
 }
 
-// A swipe of the player's own takes the shown hint away: it was for the lot before.
+// Asking again for the same lot counts once; a swipe of the player's own takes the shown hint
+// away: it was for the lot before.
 TEST_F(HintTest, ASwipeOfThePlayersOwnTakesTheHintAway) {
     OpenLevel(8);
+    AskHint();
     const nlohmann::json hint = AskHint();
     ASSERT_EQ(hint.value("move", ""), "swipe");
+    EXPECT_EQ(HintGuide::instance->hintsUsed(), 1);
     EXPECT_TRUE(IsShown("HintPointer"));
     EXPECT_TRUE(IsShown("HintRing"));
     auto* vehicle = engine.Find(hint["object"].get<std::string>())->GetBehaviour<MovementScript>();
