@@ -7,7 +7,6 @@
 
 #include "parkingjam/hint_guide.h"
 #include "platform/app/widget_facts.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_text.h"
 #include "tests/parkingjam/scene/proven_swipes.h"
@@ -28,12 +27,19 @@ class HintTest : public SceneTest {
         return pred();
     }
 
+    // Assets from 150 on are the challenges.
     void OpenLevel(int asset) {
-        SetProgress(asset + 1);
+        const bool challenge = asset >= 150;
+        if (challenge) {
+            GameManager::Instance().isChallangeLevel = true;
+            GameManager::Instance().CurrentChallangeLevel = asset - 149;
+        }
+        SetProgress(challenge ? 1 : asset + 1);
         OpenScene();
         ASSERT_TRUE(Ready()) << "level " << asset << " was not built";
         for (const char* ok :
-             {"Canvas/BossLevelPopup/Card/OkButton", "Canvas/GrannyPanel/Card/OkButton"}) {
+             {"Canvas/BossLevelPopup/Card/OkButton", "Canvas/GrannyPanel/Card/OkButton",
+              "Canvas/ChallengeIntro/Card/IntroOkButton"}) {
             if (IsShown(ok)) {
                 Click(ok);
             }
@@ -69,16 +75,6 @@ class HintTest : public SceneTest {
         return true;
     }
 
-    bool LotIsEmpty() {
-        for (const MovementScript* v : Vehicles()) {
-            const auto* box = v->object().GetBehaviour<platform::BoxCollider>();
-            if (!v->boundaryFlag && !v->isWaiting && box->enabled()) {  // not hammered away
-                return false;
-            }
-        }
-        return true;
-    }
-
     void DriveAndSettle(MovementScript& vehicle, bool forward, glm::vec2 swipe) {
         ASSERT_TRUE(StepUntil([&] { return WalkwayClearFor(vehicle, forward); }, 20.0));
         SwipeOn(vehicle.object(), swipe * 60.0f);
@@ -94,8 +90,8 @@ class HintTest : public SceneTest {
         int expectedLeft = -1;
         while (!handler().completePanel->activeSelf() && followed < 40) {
             const nlohmann::json hint = AskHint();
-            if (handler().completePanel->activeSelf() || level()->flag || LotIsEmpty()) {
-                break;  // the last vehicle is on its way to the gate
+            if (!hint.contains("move")) {
+                break;  // nothing left to hint: the winning vehicle is on its way to the gate
             }
             EXPECT_EQ(hint.value("move", ""), "swipe") << hint.dump();
             if (hint.value("move", "") != "swipe") {
@@ -131,8 +127,9 @@ struct HintCase {
 
 class FollowHintsTest : public HintTest, public ::testing::WithParamInterface<HintCase> {};
 
-// A normal level, a boss level and one with pedestrians, as dealt and after the player's own
-// moves: the hints alone win it in the fewest swipes, and the win panel counts them.
+// The tutorial level, a normal level, a boss level, one with pedestrians and a spinning
+// barrier, and a challenge, as dealt and after the player's own moves: the hints alone win it
+// (in the fewest swipes from the level as dealt), and the win panel counts them.
 TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
     const HintCase c = GetParam();
     OpenLevel(c.asset);
@@ -159,7 +156,8 @@ TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
                          ::testing::Values(HintCase{0, 0, false}, HintCase{8, 0, false}, HintCase{8, 2, true},
-                                           HintCase{10, 1, false}, HintCase{15, 0, false}),
+                                           HintCase{10, 1, false}, HintCase{19, 0, false},
+                                           HintCase{150, 1, false}),
                          [](const auto& info) {
                              const HintCase& c = info.param;
                              return "Level" + std::to_string(c.asset) + "After" +
