@@ -50,13 +50,25 @@ int FollowHints(PlayDriver& driver) {
     return taps;
 }
 
+// The kinds on the board, position by position.
+std::vector<int> BoardKinds() {
+    std::vector<int> kinds;
+    for (const ItemTile* tile : PlayDriver::Board()->BoardTiles()) {
+        kinds.push_back(tile->itemType);
+    }
+    return kinds;
+}
+
 struct HintCase {
     int level;
-    int ownTaps;  // touchable tiles the player taps first
+    int ownTaps;   // touchable tiles the player taps first
+    bool shuffle;  // and then shuffles the board
 };
 
 class FollowHintsTest : public ::testing::TestWithParam<HintCase> {};
 
+// From the level as dealt, and after taps of the player's own and a shuffle: the hinted tiles
+// alone win it, and the win panel counts the hints.
 TEST_P(FollowHintsTest, TappingOnlyTheHintedTilesWinsTheLevel) {
     const HintCase c = GetParam();
     PlayDriver driver("hint" + std::to_string(c.level) + "_" + std::to_string(c.ownTaps));
@@ -67,6 +79,12 @@ TEST_P(FollowHintsTest, TappingOnlyTheHintedTilesWinsTheLevel) {
         driver.TapItemTile(*touchable[static_cast<std::size_t>(i) % touchable.size()]);
         driver.Seconds(0.35);
     }
+    if (c.shuffle) {
+        const std::vector<int> before = BoardKinds();
+        PlayDriver::Game()->TouchShuffle();
+        driver.Seconds(1.5);
+        EXPECT_NE(BoardKinds(), before);
+    }
     const int taps = FollowHints(driver);
     EXPECT_EQ(Config::gameState, GAME_STATE::WIN) << "level " << c.level;
     EXPECT_TRUE(driver.IsShown("WinPopup"));
@@ -75,10 +93,11 @@ TEST_P(FollowHintsTest, TappingOnlyTheHintedTilesWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
-                         ::testing::Values(HintCase{6, 0}, HintCase{40, 3}),
+                         ::testing::Values(HintCase{6, 0, false}, HintCase{40, 3, true}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "After" +
-                                    std::to_string(info.param.ownTaps);
+                                    std::to_string(info.param.ownTaps) +
+                                    (info.param.shuffle ? "AndShuffle" : "");
                          });
 
 // Six lone kinds in the bar: no triple can be made any more before it fills.

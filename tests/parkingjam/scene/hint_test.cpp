@@ -109,6 +109,7 @@ class HintTest : public SceneTest {
             EXPECT_FALSE(handler().levelFailed);
             ++followed;
         }
+        EXPECT_EQ(expectedLeft, 0) << "the last hint was the winning swipe";
         StepUntil([&] { return handler().completePanel->activeSelf(); }, 30.0);
         return followed;
     }
