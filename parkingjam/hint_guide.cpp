@@ -282,7 +282,7 @@ void BuildHintControls(platform::Engine& engine, GameplayHandler& handler) {
                                        Color(0.14f, 0.21f, 0.29f, 0.9f), 44);
     message->raycastTarget = false;
     platform::MakeLabel(engine, "Text", &message->object(), {0.5f, 0.5f}, {940, 110}, {0, 0},
-                        "No way out from here \u2014 undo or restart", 44, Color::White());
+                        "No way out from here \u2014 undo or restart", 40, Color::White());
     hints->noWayOut = &message->object();
     hints->pointer = BuildHintHand(engine);
     hints->ring = BuildHintRing(engine);

@@ -66,6 +66,10 @@ TapAdvice AdviseTap(const BoardPlay& board) {
     return {tile, false};
 }
 
+void TileHintGuide::OnStart() {
+    Hide();
+}
+
 void TileHintGuide::HintPressed() {
     if (shown_) {
         return;  // already on screen for the board as it stands
@@ -232,7 +236,7 @@ void BuildTileHint(platform::Engine& engine, SceneObject* canvas, GamePlayManage
         message->object().SetSiblingIndex(hud + 1);
     }
     platform::MakeLabel(engine, "Text", &message->object(), {0.5f, 0.5f}, {940, 110}, {0, 0},
-                        "No way out from here \u2014 undo or restart", 44, Color::White());
+                        "No way out from here \u2014 undo or restart", 40, Color::White());
     hints->noWayOut = &message->object();
     SceneObject* hand = BuildHandGuide(engine, nullptr);
     hand->setName("HintPointer");

@@ -43,6 +43,7 @@ class TileHintGuide final : public platform::SingleInstance<TileHintGuide> {
     [[nodiscard]] bool waiting() const noexcept { return wanted_; }
 
   protected:
+    void OnStart() override;
     void OnUpdate() override;
 
   private:
