@@ -18,8 +18,8 @@ int Centimetres(float metres) {
 
 bool InLaneOf(const ModelVehicle& m, int modelTemplate, const StandingVehicle& s) {
     const int across = Centimetres(s.alongX ? s.z : s.x);
-    return s.templateIndex == modelTemplate && m.alongX == s.alongX &&
-           m.frontSign == s.frontSign && std::abs(m.across - across) <= kAcrossToleranceCm;
+    return s.templateIndex == modelTemplate && m.alongX == s.alongX && m.frontSign == s.frontSign &&
+           std::abs(m.across - across) <= kAcrossToleranceCm;
 }
 
 int AlongOf(const StandingVehicle& s) {
@@ -63,9 +63,8 @@ std::optional<HintBoard> MapStandingVehicles(const LotModel& model,
         if (inLane.size() > alike.size()) {
             return std::nullopt;
         }
-        std::sort(inLane.begin(), inLane.end(), [&](size_t a, size_t b) {
-            return AlongOf(standing[a]) < AlongOf(standing[b]);
-        });
+        std::sort(inLane.begin(), inLane.end(),
+                  [&](size_t a, size_t b) { return AlongOf(standing[a]) < AlongOf(standing[b]); });
         for (size_t i = 0; i < alike.size(); ++i) {
             handled[alike[i]] = true;
             if (i < inLane.size()) {

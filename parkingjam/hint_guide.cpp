@@ -188,7 +188,8 @@ void HintGuide::Show(const NextSwipe& hint) {
     if (marker) {
         marker->object = vehicle->object().path();
         marker->move = "swipe";
-        marker->direction = hint.swipe.direction == SwipeDirection::Forward ? "forward" : "backward";
+        marker->direction =
+            hint.swipe.direction == SwipeDirection::Forward ? "forward" : "backward";
         if (const platform::Camera* camera = platform::Camera::main()) {
             const glm::vec3 from = vehicle->object().position();
             const glm::vec3 a = camera->WorldToScreenPoint(from);
@@ -276,8 +277,9 @@ platform::SpriteRenderer* BuildHintRing(platform::Engine& engine) {
 void BuildHintControls(platform::Engine& engine, GameplayHandler& handler) {
     auto* hints = engine.CreateObject("HintGuide")->AddBehaviour<HintGuide>();
     SceneObject* hud = handler.HUD.get();
-    platform::MakeButton(engine, "HintButton", hud, {1.0f, 1.0f}, {210, 110}, {-125, -250}, "Hint",
-                         "bulb", kHintGold, [hints] { hints->HintPressed(); }, Style());
+    platform::MakeButton(
+        engine, "HintButton", hud, {1.0f, 1.0f}, {210, 110}, {-125, -250}, "Hint", "bulb",
+        kHintGold, [hints] { hints->HintPressed(); }, Style());
     auto* message = platform::MakeCard(engine, "NoWayOut", hud, {0.5f, 0.0f}, {980, 120}, {0, 420},
                                        Color(0.14f, 0.21f, 0.29f, 0.9f), 44);
     message->raycastTarget = false;

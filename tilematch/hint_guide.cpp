@@ -123,8 +123,8 @@ std::optional<BoardPlay> TileHintGuide::Resumed(const TileQuestion& question) co
         kinds[i] = std::max(kinds[i], 0);
     }
     BoardPlay play(std::move(kinds), floors_, covering_);
-    play.Resume(onBoard, std::vector<int>(question.begin() + static_cast<long>(tiles),
-                                          question.end()));
+    play.Resume(onBoard,
+                std::vector<int>(question.begin() + static_cast<long>(tiles), question.end()));
     return play;
 }
 
@@ -223,9 +223,9 @@ platform::SpriteRenderer* BuildRing(platform::Engine& engine) {
 
 void BuildTileHint(platform::Engine& engine, SceneObject* canvas, GamePlayManager& game) {
     auto* hints = engine.CreateObject("TileHintGuide")->AddBehaviour<TileHintGuide>();
-    auto* button = platform::MakeButton(engine, "BtnHint", canvas, {1.0f, 1.0f}, {170, 96},
-                                        {-100, -255}, "Hint", "", tm_colors::kGold,
-                                        [hints] { hints->HintPressed(); }, TileMatchUiStyle());
+    auto* button = platform::MakeButton(
+        engine, "BtnHint", canvas, {1.0f, 1.0f}, {170, 96}, {-100, -255}, "Hint", "",
+        tm_colors::kGold, [hints] { hints->HintPressed(); }, TileMatchUiStyle());
     auto* message = platform::MakeCard(engine, "NoWayOut", canvas, {0.5f, 0.0f}, {980, 120},
                                        {0, 560}, Color(0.05f, 0.08f, 0.22f, 0.88f), 44);
     message->raycastTarget = false;
@@ -245,8 +245,8 @@ void BuildTileHint(platform::Engine& engine, SceneObject* canvas, GamePlayManage
     hints->marker = engine.CreateObject("HintMarker")->AddBehaviour<platform::AutomationHint>();
     if (SceneObject* card = game.screens.win ? game.screens.win->popupReward.get() : nullptr) {
         // Under the claim buttons.
-        hints->winCount = MakeInkLabel(engine, "HintsUsed", card, {0.5f, 0.0f}, {700, 50},
-                                       {0, 36}, "Hints used: 0", 36);
+        hints->winCount = MakeInkLabel(engine, "HintsUsed", card, {0.5f, 0.0f}, {700, 50}, {0, 36},
+                                       "Hints used: 0", 36);
     }
 }
 

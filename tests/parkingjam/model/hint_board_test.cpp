@@ -22,8 +22,8 @@ TEST(HintBoardTest, TheLotAsDealtIsTheModelsStartAndItsHintTheShortestWinsFirstS
     const LevelData level = fixture::RingLevel();
     const LotModelResult lot = BuildLotModel(level);
     ASSERT_TRUE(lot.model) << lot.error;
-    const auto board = MapStandingVehicles(*lot.model, level.vehicleTemplateIndexArr,
-                                           AsDealt(level, *lot.model));
+    const auto board =
+        MapStandingVehicles(*lot.model, level.vehicleTemplateIndexArr, AsDealt(level, *lot.model));
     ASSERT_TRUE(board);
     EXPECT_EQ(board->state, lot.start);
     EXPECT_EQ(board->standingOf, (std::vector<int>{0, 1, 2, 3}));

@@ -138,8 +138,8 @@ TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
     for (int i = 0; i < c.ownSwipes; ++i) {
         MovementScript& v = *vehicles[static_cast<size_t>(i)];
         Drive(v, false);
-        ASSERT_TRUE(StepUntil([&] { return v.boundaryFlag || (!v.startMoving && v.stayBool); },
-                              10.0));
+        ASSERT_TRUE(
+            StepUntil([&] { return v.boundaryFlag || (!v.startMoving && v.stayBool); }, 10.0));
     }
     if (c.hammer) {
         vehicles.back()->HammerCompletionMethod();
@@ -156,9 +156,9 @@ TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
-                         ::testing::Values(HintCase{0, 0, false}, HintCase{8, 0, false}, HintCase{8, 2, true},
-                                           HintCase{10, 1, false}, HintCase{19, 0, false},
-                                           HintCase{150, 1, false}),
+                         ::testing::Values(HintCase{0, 0, false}, HintCase{8, 0, false},
+                                           HintCase{8, 2, true}, HintCase{10, 1, false},
+                                           HintCase{19, 0, false}, HintCase{150, 1, false}),
                          [](const auto& info) {
                              const HintCase& c = info.param;
                              return "Level" + std::to_string(c.asset) + "After" +
