@@ -155,15 +155,25 @@ TEST_P(FollowHintsTest, FollowingOnlyTheHintsWinsTheLevel) {
     EXPECT_EQ(HintsUsedLine(), "Hints used: " + std::to_string(followed));
 }
 
+std::string CaseName(const ::testing::TestParamInfo<HintCase>& info) {
+    const HintCase& c = info.param;
+    return "Level" + std::to_string(c.asset) + "After" + std::to_string(c.ownSwipes) +
+           (c.hammer ? "AndHammer" : "");
+}
+
+// Under the sanitizers a changed normal lot, the boss level and the pedestrians' level.
+#ifdef PARKINGJAM_SAMPLED_REPLAY
+INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
+                         ::testing::Values(HintCase{8, 2, true}, HintCase{10, 1, false},
+                                           HintCase{19, 0, false}),
+                         CaseName);
+#else
 INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
                          ::testing::Values(HintCase{0, 0, false}, HintCase{8, 0, false},
                                            HintCase{8, 2, true}, HintCase{10, 1, false},
                                            HintCase{19, 0, false}, HintCase{150, 1, false}),
-                         [](const auto& info) {
-                             const HintCase& c = info.param;
-                             return "Level" + std::to_string(c.asset) + "After" +
-                                    std::to_string(c.ownSwipes) + (c.hammer ? "AndHammer" : "");
-                         });
+                         CaseName);
+#endif
 
 // A boss level whose moves left cannot clear the lot says so instead of showing a swipe.
 TEST_F(HintTest, ABossLevelWithTooFewMovesLeftSaysSo) {
