@@ -76,16 +76,20 @@ void HintGuide::HintPressed() {
 }
 
 bool HintGuide::EnsureModel() {
-    if (model_) {
-        return true;
+    if (model_ || noModel_) {
+        return model_.has_value();
     }
     const auto* generator = engine().FindBehaviour<LevelGeneration>(true);
     const LevelData* level = generator ? generator->level() : nullptr;
     if (!level) {
+        // Gone after a build that ended: there is no model to read any more.
+        const GameplayHandler* handler = GameplayHandler::instance;
+        noModel_ = !generator && handler && handler->swipingEnabled;
         return false;
     }
     LotModelResult built = BuildLotModel(*level);
     if (!built.model) {
+        noModel_ = true;  // a level the swipe model cannot stand for: no hints
         return false;
     }
     model_ = std::move(built.model);

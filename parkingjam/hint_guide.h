@@ -57,6 +57,7 @@ class HintGuide final : public platform::SingleInstance<HintGuide> {
     [[nodiscard]] glm::vec3 SwipeWay() const;
 
     std::optional<LotModel> model_;
+    bool noModel_ = false;
     std::vector<int> templates_;
     std::vector<platform::Ref<MovementScript>> standing_;
     std::vector<int> standingOf_;
