@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "parkingjam/halloween_emission.h"
 #include "parkingjam/lot_art.h"
 #include "parkingjam/mesh_parts.h"
 #include "parkingjam/model/lot_geometry.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace parkingjam {
 
@@ -139,6 +141,21 @@ SceneObject* BuildCarOutDecoration(platform::Engine& engine, SceneObject* varian
     return deco;
 }
 
+// Lamp posts along the road on the +x side, their lamps glowing up as the level opens.
+void AddLanterns(platform::Engine& engine, SceneObject* variant, const LotGeometry& lot) {
+    const float x = lot.halfWidth + kRoadOffset + kRoadWidth / 2 + 0.45f;
+    for (float z : {-lot.halfDepth * 0.9f, 0.0f, lot.halfDepth * 0.9f}) {
+        AddBox(engine, variant, "LampPost", {0.12f, 1.7f, 0.12f}, {x, 0.85f, z},
+               Color::Hex(0x3A3F4B));
+        platform::MeshRenderer* lamp = AddBox(engine, variant, "Lamp", {0.42f, 0.42f, 0.42f},
+                                              {x, 1.85f, z}, Color::Hex(0x8A4B12));
+        lamp->emissionColor = Color::Hex(0xFFB347);
+        auto* glow = lamp->object().AddBehaviour<HalloweenEmission>();
+        glow->material = lamp;
+        glow->fadeInDuration = 1.5f;
+    }
+}
+
 // A flat ground piece over x in [x0, x1] and z in [z0, z1].
 void AddGroundPiece(platform::Engine& engine, SceneObject* parent, float x0, float x1, float z0,
                     float z1, Color tint) {
@@ -187,6 +204,9 @@ SceneObject* BuildVariant(platform::Engine& engine, SceneObject* patchRoot, int 
         const glm::vec2 at = spots[spot];
         AddProp(engine, variant, patch, v + k, {at.x, 0, at.y}, style);
     }
+    if (v % 5 == 4) {
+        AddLanterns(engine, variant, lot);
+    }
     variant->SetActive(false);
     return variant;
 }
@@ -204,6 +224,16 @@ SceneObject* BuildPatch(platform::Engine& engine, SceneObject* parent, int patch
 }
 
 }  // namespace
+
+Color VariantGroundTint(int patch, int variant) {
+    const PatchStyle& style = kStyles[static_cast<size_t>(patch) % kStyles.size()];
+    return Color::Hex(style.tints[static_cast<size_t>(variant) % style.tints.size()]);
+}
+
+Color PatchAccent(int patch, int k) {
+    const PatchStyle& style = kStyles[static_cast<size_t>(patch) % kStyles.size()];
+    return Color::Hex(style.accents[static_cast<size_t>(k) % style.accents.size()]);
+}
 
 std::string PatchTemplateName(int patch) {
     return "pj_env_patch_" + std::to_string(patch);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "parkingjam/challenge_list.h"
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/movement_script.h"
 #include "platform/audio/audio.h"
@@ -78,10 +79,13 @@ platform::Routine GameplayHandler::StartLevel() {
         save.ParkingLevel = 1;
     }
     if (IsChallenge()) {
+        GameManager& app = GameManager::Instance();
+        app.CurrentChallangeLevel = CheckedChallengeNumber(app.CurrentChallangeLevel);
         StartChallengeLevel();
     } else {
         StartNormalLevel();
     }
+    ChallangeModeUnlockingMethod();
 }
 
 void GameplayHandler::StartChallengeLevel() {

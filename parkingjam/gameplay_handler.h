@@ -12,6 +12,7 @@
 
 namespace platform {
 class AudioSource;
+class Button;
 class Camera;
 class UiImage;
 class UiText;
@@ -86,10 +87,6 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void onDoubleRewardBtn();
     void onReviveForExtraMovesBtn();
     void RestartLevelOnCompletePanl();
-    // The revive panel: accept (a rewarded video, then the revive) or decline (the loss).
-    void ReviveReward();
-    void RewardSkipped();
-    void OnReviveVideoBtn();
 
     // --- called by the level's behaviours ---
     void LevelComplete();
@@ -105,6 +102,19 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void HideHud();
     // The level could not be built: says why, with the way home.
     void ShowLevelError(const std::string& message);
+
+    // --- level-end flows: the in-game challenge list, the new mode, task progress ---
+    static constexpr int kChallengeCount = 10;
+    std::array<platform::Ref<platform::Button>, kChallengeCount> challangeLevelsArr;
+    TextRef challangeModeToast;
+    ObjectRef challangeModeOpenBtn, doubleCoinsBtn;
+    bool doubleRewardPaid = false;
+    void ChallangeModeUnlockingMethod();
+    void PlayChallangeLevel(int num);
+    void ShowChallengeList();
+    void HideChallengeList();
+    void GoToNewMode();
+    void CheckTasksAchievement();
 
     [[nodiscard]] bool IsChallenge() const;
     [[nodiscard]] int ChallengeNumber() const;
