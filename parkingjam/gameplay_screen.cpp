@@ -349,6 +349,8 @@ void BuildGameplayScreen(platform::Engine& engine, GameplayHandler& handler) {
     BuildRevive(s);
     BuildComplete(s);
     BuildFail(s);
+    // Level 30's pop-up opens over the win screen.
+    handler.newModePopup_stay->SetSiblingIndex(canvas->childCount() - 1);
     BuildCovers(s);
 }
 
