@@ -5,7 +5,6 @@
 #include "parkingjam/environment_patches.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
-#include "platform/ui/ui_text.h"
 
 namespace parkingjam {
 
@@ -14,24 +13,31 @@ using platform::SceneObject;
 
 namespace {
 
-// The props sit on the ground round the lot, as in the scenery: corners of the picture.
-constexpr std::array<glm::vec2, 3> kPropSpots{{{0.16f, 0.78f}, {0.84f, 0.74f}, {0.2f, 0.2f}}};
+// One prop in each band, beside the lot.
+constexpr std::array<glm::vec2, 3> kPropSpots{{{0.13f, 0.72f}, {0.5f, 0.03f}, {0.87f, 0.3f}}};
 
-platform::UiImage* ImageOf(SceneObject* view, const char* child) {
+platform::UiImage* ImageOf(SceneObject* view, const std::string& child) {
     SceneObject* o = view ? view->Find(child) : nullptr;
     return o ? o->GetBehaviour<platform::UiImage>() : nullptr;
+}
+
+platform::UiImage* Part(platform::Engine& engine, const std::string& name, SceneObject* parent,
+                        glm::vec2 anchor, glm::vec2 size, glm::vec2 at, Color color,
+                        platform::UiShape shape, float radius) {
+    SceneObject* node = platform::MakeUiNode(engine, name, parent, anchor, size, at);
+    platform::UiImage* image = platform::AddImage(node, color, shape, radius);
+    image->raycastTarget = false;
+    return image;
 }
 
 }  // namespace
 
 EnvPicture EnvironmentPicture(int k) {
-    // Each environment is shown in the patch it suits best, so neighbours look apart.
-    const int patch = k % kPatchCount;
     EnvPicture picture;
     picture.environment = k;
-    picture.ground = VariantGroundTint(patch, k);
-    for (int p = 0; p < 3; ++p) {
-        picture.props[static_cast<size_t>(p)] = PatchAccent(patch, k + p);
+    for (int patch = 0; patch < kPatchCount; ++patch) {
+        picture.grounds[static_cast<size_t>(patch)] = VariantGroundTint(patch, k);
+        picture.props[static_cast<size_t>(patch)] = PatchAccent(patch, k);
     }
     return picture;
 }
@@ -50,45 +56,43 @@ SceneObject* MakeEnvPictureView(platform::Engine& engine, const std::string& nam
     SceneObject* view = platform::MakeUiNode(engine, name, parent, anchor, size, at);
     platform::UiImage* frame =
         platform::AddImage(view, Color::White(), platform::UiShape::RoundedRect, 28.0f);
-    frame->outlineWidth = 8.0f;
-    frame->outlineColor = Color::White();
     frame->raycastTarget = false;
-    SceneObject* ground =
-        platform::MakeUiNode(engine, "Ground", view, {0.5f, 0.5f}, size - glm::vec2(16.0f));
-    platform::AddImage(ground, Color::Hex(0x9AD67E), platform::UiShape::RoundedRect, 22.0f)
-        ->raycastTarget = false;
+    // Three bands inside the frame: the outer two rounded and reaching under the middle one.
+    const glm::vec2 inner = size - glm::vec2(16.0f);
+    const float band = inner.x / 3.0f;
+    for (int b : {0, 2, 1}) {
+        const bool outer = b != 1;
+        const float x = band * static_cast<float>(b - 1) + (b == 0 ? 20.0f : b == 2 ? -20.0f : 0);
+        Part(engine, "Ground" + std::to_string(b), view, {0.5f, 0.5f},
+             {outer ? band + 40.0f : band, inner.y}, {x, 0.0f}, Color::White(),
+             outer ? platform::UiShape::RoundedRect : platform::UiShape::Rect, 22.0f);
+    }
     // The road ring round the lot and the lot inside it.
-    SceneObject* road =
-        platform::MakeUiNode(engine, "Road", view, {0.5f, 0.5f}, {size.x * 0.5f, size.y * 0.62f});
-    platform::UiImage* ring =
-        platform::AddImage(road, Color::Hex(0x5B6270), platform::UiShape::RoundedRect, 18.0f);
-    ring->raycastTarget = false;
-    SceneObject* lot =
-        platform::MakeUiNode(engine, "Lot", road, {0.5f, 0.5f}, {size.x * 0.34f, size.y * 0.44f});
+    platform::UiImage* road =
+        Part(engine, "Road", view, {0.5f, 0.5f}, {size.x * 0.44f, size.y * 0.6f}, {0, 0},
+             Color::Hex(0x5B6270), platform::UiShape::RoundedRect, 18.0f);
     platform::UiImage* floor =
-        platform::AddImage(lot, Color::Hex(0xC9CED6), platform::UiShape::RoundedRect, 10.0f);
+        Part(engine, "Lot", &road->object(), {0.5f, 0.5f}, {size.x * 0.28f, size.y * 0.4f}, {0, 0},
+             Color::Hex(0xC9CED6), platform::UiShape::RoundedRect, 10.0f);
     floor->outlineWidth = 4.0f;
     floor->outlineColor = Color::White();
-    floor->raycastTarget = false;
     for (size_t p = 0; p < kPropSpots.size(); ++p) {
         const glm::vec2 spot = kPropSpots[p];
-        SceneObject* prop = platform::MakeUiNode(engine, "Prop" + std::to_string(p), view,
-                                                 {spot.x, spot.y}, glm::vec2(size.y * 0.2f));
         platform::UiImage* crown =
-            platform::AddImage(prop, Color::White(), platform::UiShape::Circle);
+            Part(engine, "Prop" + std::to_string(p), view, {spot.x, spot.y},
+                 glm::vec2(size.y * 0.2f), {0, 0}, Color::White(), platform::UiShape::Circle, 0);
         crown->outlineWidth = 4.0f;
         crown->outlineColor = Color(0, 0, 0, 0.18f);
-        crown->raycastTarget = false;
     }
     return view;
 }
 
 void ShowEnvPicture(SceneObject* view, const EnvPicture& picture) {
-    if (platform::UiImage* ground = ImageOf(view, "Ground")) {
-        ground->color = picture.ground;
-    }
     for (size_t p = 0; p < picture.props.size(); ++p) {
-        if (platform::UiImage* prop = ImageOf(view, ("Prop" + std::to_string(p)).c_str())) {
+        if (platform::UiImage* ground = ImageOf(view, "Ground" + std::to_string(p))) {
+            ground->color = picture.grounds[p];
+        }
+        if (platform::UiImage* prop = ImageOf(view, "Prop" + std::to_string(p))) {
             prop->color = picture.props[p];
         }
     }

@@ -11,10 +11,11 @@
 
 namespace parkingjam {
 
-// A small drawn picture of one environment: its ground, the lot in the middle and three props.
+// A small drawn picture of one environment as the three kinds of lot show it (city, park,
+// seaside side by side): each band's ground and a prop of it, the lot in the middle.
 struct EnvPicture {
     int environment = 0;
-    platform::Color ground;
+    std::array<platform::Color, 3> grounds;
     std::array<platform::Color, 3> props;
 };
 

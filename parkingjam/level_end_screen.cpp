@@ -70,23 +70,23 @@ void BuildUnlockedCard(platform::Engine& engine, SceneObject* completeCard,
                        EnvUnlockProgress& progress) {
     SceneObject* panel = completeCard->parent();
     // A modal's card, moved into this panel: the two cards share the panel's dim.
-    SceneObject* card = platform::MakeModal(engine, "Scratch", panel, {880, 1240},
+    SceneObject* card = platform::MakeModal(engine, "Scratch", panel, {880, 1300},
                                             "NEW PLACE UNLOCKED!", kPurple, Style());
     SceneObject* scratch = card->parent();
     card->SetParent(panel, false);
     card->setName("EnvUnlockedCard");
     engine.Destroy(scratch);
     progress.unlockedEnv_img =
-        MakeEnvPictureView(engine, "UnlockedEnvPicture", card, {0.5f, 1.0f}, {620, 420}, {0, -420});
-    platform::MakeLabel(engine, "UnlockedText", card, {0.5f, 1.0f}, {780, 120}, {0, -720},
+        MakeEnvPictureView(engine, "UnlockedEnvPicture", card, {0.5f, 1.0f}, {600, 380}, {0, -230});
+    platform::MakeLabel(engine, "UnlockedText", card, {0.5f, 1.0f}, {780, 120}, {0, -650},
                         "Your next levels are parked here!", 46, kInk);
     platform::MakeButton(
-        engine, "ClaimButton", card, {0.5f, 0.0f}, {600, 150}, {0, 260}, "Let's Go!", "play",
+        engine, "ClaimButton", card, {0.5f, 0.0f}, {600, 150}, {0, 280}, "Let's Go!", "play",
         kGreen, [&progress] { progress.onDoubleRewardBtn(); }, Style());
-    platform::MakeLabel(engine, "ClaimHint", card, {0.5f, 0.0f}, {700, 60}, {0, 170},
+    platform::MakeLabel(engine, "ClaimHint", card, {0.5f, 0.0f}, {700, 60}, {0, 200},
                         "Watch a short video to move in", 34, kMuted, false);
     platform::MakeButton(
-        engine, "LaterButton", card, {0.5f, 0.0f}, {400, 100}, {0, 80}, "Later", "",
+        engine, "LaterButton", card, {0.5f, 0.0f}, {400, 100}, {0, 60}, "Later", "",
         Color::Hex(0x3D8BFD), [&progress] { progress.Continue(); }, Style());
     card->SetActive(false);
     progress.envUnlockedPanel = card;
@@ -100,8 +100,12 @@ void BuildEnvProgress(platform::Engine& engine, SceneObject* completeCard, Scene
     progress->lvlCompPanel = completeCard;
     progress->lvlComp_btns = buttons;
     SceneObject* area = platform::MakeUiNode(engine, "EnvProgress", completeCard, {0.5f, 1.0f},
-                                             {820, 300}, {0, -830});
+                                             {820, 250}, {0, -745});
     progress->envProgress = area;
+    platform::UiImage* well = Shape(engine, "Well", area, {0.5f, 0.5f}, {820, 250}, {0, 0},
+                                    Color::Hex(0xEAF1FB), platform::UiShape::RoundedRect, 40);
+    well->outlineWidth = 4.0f;
+    well->outlineColor = Color::Hex(0xC9D8EE);
     progress->lc_envImage =
         MakeEnvPictureView(engine, "EnvPicture", area, {0.5f, 0.5f}, {220, 160}, {-290, 0});
     platform::MakeLabel(engine, "EnvCaption", area, {0.5f, 0.5f}, {560, 70}, {120, 40},
@@ -109,13 +113,13 @@ void BuildEnvProgress(platform::Engine& engine, SceneObject* completeCard, Scene
     BuildBar(engine, area, *progress);
     // Where the bar was, once the new place is claimed.
     platform::UiImage* badge =
-        Shape(engine, "EnvUnlockedBadge", completeCard, {0.5f, 1.0f}, {620, 110}, {0, -830},
+        Shape(engine, "EnvUnlockedBadge", completeCard, {0.5f, 1.0f}, {620, 110}, {0, -790},
               kPurple, platform::UiShape::RoundedRect, 55);
     platform::MakeFillLabel(engine, "Text", &badge->object(), "NEW PLACE UNLOCKED!", 44);
     badge->object().SetActive(false);
     progress->unlocked = &badge->object();
     platform::UiText* notice = platform::MakeLabel(
-        engine, "NoVideoNotice", completeCard, {0.5f, 1.0f}, {780, 60}, {0, -920},
+        engine, "NoVideoNotice", completeCard, {0.5f, 1.0f}, {780, 60}, {0, -915},
         "No video right now - it is yours anyway!", 34, kMuted, false);
     notice->object().SetActive(false);
     progress->noVideo = &notice->object();
@@ -192,9 +196,9 @@ void BuildChallengeList(platform::Engine& engine, GameplayHandler& handler, Scen
         Color::Hex(0x3D8BFD), [&handler] { handler.HideChallengeList(); }, Style());
     card->parent()->SetActive(false);
     SceneObject* open = platform::MakeUiNode(engine, "ChallengesButtonHolder", hud, {0.0f, 0.0f},
-                                             {300, 120}, {180, 240});
+                                             {400, 120}, {160, 240});
     platform::MakeButton(
-        engine, "ChallengesButton", open, {0.5f, 0.5f}, {300, 120}, {0, 0}, "Challenges", "star",
+        engine, "ChallengesButton", open, {0.5f, 0.5f}, {400, 120}, {0, 0}, "Challenges", "star",
         kPurple, [&handler] { handler.ShowChallengeList(); }, Style());
     handler.challangeModeOpenBtn = open;
 }
