@@ -141,27 +141,27 @@ void BuildChallengeButton(platform::Engine& engine, GameplayHandler& handler, Sc
         engine, "Challenge" + std::to_string(n), grid, {0.5f, 0.5f}, size, at, "", "", kinds[n % 3],
         [&handler, n] { handler.PlayChallangeLevel(n); }, Style());
     SceneObject* o = button->gameObject();
-    SceneObject* tag = Shape(engine, "PriceTag", o, {0.5f, 0.0f}, {230, 64}, {0, 44},
-                             Color(0, 0, 0, 0.28f), platform::UiShape::RoundedRect, 32)
+    SceneObject* tag = Shape(engine, "PriceTag", o, {1.0f, 0.5f}, {200, 70}, {-22, -14},
+                             Color(0, 0, 0, 0.28f), platform::UiShape::RoundedRect, 35)
                            ->gameObject();
-    platform::MakeIcon(engine, "Coin", tag, "coin", kGold, 0.75f, {-80, 0}, Style());
-    platform::MakeLabel(engine, "Price", tag, {0.5f, 0.5f}, {150, 60}, {20, 0}, "", 38,
+    platform::MakeIcon(engine, "Coin", tag, "coin", kGold, 0.75f, {-66, 0}, Style());
+    platform::MakeLabel(engine, "Price", tag, {0.5f, 0.5f}, {130, 60}, {22, 0}, "", 38,
                         Color::White())
         ->object()
         .SetSiblingIndex(0);
-    SceneObject* cleared = Shape(engine, "ClearedMark", o, {1.0f, 1.0f}, {150, 56}, {-84, -34},
-                                 kGreen, platform::UiShape::RoundedRect, 28)
+    SceneObject* cleared = Shape(engine, "ClearedMark", o, {1.0f, 1.0f}, {140, 50}, {-32, -18},
+                                 kGreen, platform::UiShape::RoundedRect, 25)
                                ->gameObject();
-    platform::MakeLabel(engine, "Price", cleared, {0.5f, 0.5f}, {100, 50}, {18, 0}, "", 30,
+    platform::MakeLabel(engine, "Price", cleared, {0.5f, 0.5f}, {90, 46}, {18, 0}, "", 28,
                         Color::White())
         ->object()
         .SetSiblingIndex(0);
-    platform::MakeIcon(engine, "Check", cleared, "check", Color::White(), 0.7f, {-46, 0}, Style());
+    platform::MakeIcon(engine, "Check", cleared, "check", Color::White(), 0.7f, {-42, 0}, Style());
     cleared->SetActive(false);
-    platform::MakeLabel(engine, "Title", o, {0.5f, 1.0f}, {360, 80}, {0, -62},
-                        "#" + std::to_string(n), 58, Color::White());
+    platform::MakeLabel(engine, "Title", o, {0.0f, 0.5f}, {130, 90}, {26, -8},
+                        "#" + std::to_string(n), 64, Color::White());
     SceneObject* lock = Shape(engine, "Lock", o, {0.5f, 0.5f}, size, {0, 0},
-                              Color(0.1f, 0.12f, 0.2f, 0.62f), platform::UiShape::RoundedRect, 40)
+                              Color(0.1f, 0.12f, 0.2f, 0.86f), platform::UiShape::RoundedRect, 40)
                             ->gameObject();
     platform::MakeIcon(engine, "LockIcon", lock, "lock", Color::White(), 0.42f, {0, 10}, Style());
     platform::MakeLabel(engine, "Needs", lock, {0.5f, 0.0f}, {360, 50}, {0, 30},
@@ -181,7 +181,7 @@ void BuildChallengeList(platform::Engine& engine, GameplayHandler& handler, Scen
                                             "CHALLENGES", kInk, Style());
     handler.challangeModePanel = card->parent();
     platform::MakeLabel(engine, "Subtitle", card, {0.5f, 1.0f}, {840, 60}, {0, -170},
-                        "Free the ambulance, police car and police van!", 36, kMuted, false);
+                        "Free the ambulance, police car and police van!", 32, kMuted, false);
     SceneObject* grid =
         platform::MakeUiNode(engine, "Grid", card, {0.5f, 0.5f}, {840, 1100}, {0, -20});
     for (int n = 1; n <= kChallengeLevels; ++n) {
@@ -198,7 +198,7 @@ void BuildChallengeList(platform::Engine& engine, GameplayHandler& handler, Scen
     SceneObject* open = platform::MakeUiNode(engine, "ChallengesButtonHolder", hud, {0.0f, 0.0f},
                                              {400, 120}, {160, 240});
     platform::MakeButton(
-        engine, "ChallengesButton", open, {0.5f, 0.5f}, {400, 120}, {0, 0}, "Challenges", "star",
+        engine, "ChallengesButton", open, {0.5f, 0.5f}, {400, 120}, {0, 0}, "Challenges", "",
         kPurple, [&handler] { handler.ShowChallengeList(); }, Style());
     handler.challangeModeOpenBtn = open;
 }
