@@ -3,9 +3,11 @@
 
 #include "parkingjam/challenge_list.h"
 #include "parkingjam/env_unlock_progress.h"
+#include "parkingjam/halloween_emission.h"
 #include "parkingjam/revive_controller.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/core/log.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_text.h"
@@ -442,6 +444,32 @@ TEST_F(FlowsTest, LevelThirtysWinOffersLotManagementWhileItIsLocked) {
     Click("Canvas/NewModePopup/Card/PlayModeButton");
     engine.StepFrames(2);
     EXPECT_EQ(engine.activeSceneName(), "LotManagementAStar");
+}
+
+// Each fade starts from the glow it finds: in, out, and in again from dark stays dark.
+TEST_F(FlowsTest, TheGlowFadesInAndOutFromWhatItFinds) {
+    platform::SceneObject* lamp = engine.CreateObject("Lamp");
+    auto* mesh = lamp->AddBehaviour<platform::MeshRenderer>();
+    mesh->emissionColor = platform::Color(0.8f, 0.4f, 0.0f, 1.0f);
+    auto* glow = lamp->AddBehaviour<HalloweenEmission>();
+    glow->material = mesh;
+    struct Step {
+        double seconds;
+        float red;
+    };
+    engine.StepFrames(1);
+    for (const Step step : {Step{0.5, 0.4f}, Step{0.6, 0.8f}}) {
+        Seconds(step.seconds);
+        EXPECT_NEAR(mesh->emissionColor.r, step.red, 0.03f);
+    }
+    glow->StopEmission();
+    for (const Step step : {Step{0.5, 0.4f}, Step{0.6, 0.0f}}) {
+        Seconds(step.seconds);
+        EXPECT_NEAR(mesh->emissionColor.r, step.red, 0.03f);
+    }
+    glow->StartEmission();
+    Seconds(1.2);
+    EXPECT_EQ(mesh->emissionColor.r, 0.0f);
 }
 
 }  // namespace
