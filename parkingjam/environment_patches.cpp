@@ -141,18 +141,21 @@ SceneObject* BuildCarOutDecoration(platform::Engine& engine, SceneObject* varian
     return deco;
 }
 
-// Lamp posts along the road on the +x side, their lamps glowing up as the level opens.
+// Lamp posts at the corners of the ground between the lot and its road, their lamps glowing up
+// as the level opens.
 void AddLanterns(platform::Engine& engine, SceneObject* variant, const LotGeometry& lot) {
-    const float x = lot.halfWidth + kRoadOffset + kRoadWidth / 2 + 0.45f;
-    for (float z : {-lot.halfDepth * 0.9f, 0.0f, lot.halfDepth * 0.9f}) {
-        AddBox(engine, variant, "LampPost", {0.12f, 1.7f, 0.12f}, {x, 0.85f, z},
-               Color::Hex(0x3A3F4B));
-        platform::MeshRenderer* lamp = AddBox(engine, variant, "Lamp", {0.42f, 0.42f, 0.42f},
-                                              {x, 1.85f, z}, Color::Hex(0x8A4B12));
-        lamp->emissionColor = Color::Hex(0xFFB347);
-        auto* glow = lamp->object().AddBehaviour<HalloweenEmission>();
-        glow->material = lamp;
-        glow->fadeInDuration = 1.5f;
+    const float ring = (kRoadOffset - kRoadWidth / 2 + 0.25f) / 2;  // middle of the ground ring
+    for (float x : {-lot.halfWidth - ring, lot.halfWidth + ring}) {
+        for (float z : {-lot.halfDepth - ring, lot.halfDepth + ring}) {
+            AddBox(engine, variant, "LampPost", {0.12f, 1.3f, 0.12f}, {x, 0.65f, z},
+                   Color::Hex(0x3A3F4B));
+            platform::MeshRenderer* lamp = AddBox(engine, variant, "Lamp", {0.4f, 0.4f, 0.4f},
+                                                  {x, 1.45f, z}, Color::Hex(0x8A4B12));
+            lamp->emissionColor = Color::Hex(0xD08A30);
+            auto* glow = lamp->object().AddBehaviour<HalloweenEmission>();
+            glow->material = lamp;
+            glow->fadeInDuration = 1.5f;
+        }
     }
 }
 

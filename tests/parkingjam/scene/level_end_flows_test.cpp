@@ -216,6 +216,28 @@ TEST_P(RewardedFlowsTest, TheUnlockedCardGoesOnAfterTheVideoOrLater) {
     EXPECT_FALSE(IsShown(kUnlockedCard + "ClaimButton"));
 }
 
+// Out of moves on a boss level: five more after a paid video, else the offer stays open.
+TEST_P(RewardedFlowsTest, ExtraMovesOnlyWhenPaid) {
+    AddServices(GetParam().mode);
+    LevelData asset = LevelOf(
+        {{kShortCar, -0.6f, 0.0f, 0.0f}, {kShortCar, 0.6f, 0.0f, 0.0f}, {1, 0.0f, 2.6f, 90.0f}});
+    asset.isBossLevel = true;
+    asset.totalMoves = 1;
+    UseLevel(10, asset);
+    SetProgress(11);
+    OpenScene();
+    Click("Canvas/BossLevelPopup/Card/OkButton");
+    Drive(*Vehicles().at(0), true);
+    ASSERT_TRUE(
+        StepUntil([&] { return IsShown("Canvas/RevivePanel/Card/ExtraMovesButton"); }, 3.0));
+    Click("Canvas/RevivePanel/Card/ExtraMovesButton/Button");
+    WatchVideo();
+    EXPECT_EQ(level()->totalMoves, GetParam().pays ? 5 : 0);
+    EXPECT_EQ(IsShown("Canvas/RevivePanel"), !GetParam().pays);
+    EXPECT_EQ(handler().isRevive, !GetParam().pays);
+    EXPECT_FALSE(handler().levelFailed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachAdBehaviour, RewardedFlowsTest,
     ::testing::Values(AdCase{AdSimulationMode::Fill, true}, AdCase{AdSimulationMode::NoFill, false},
