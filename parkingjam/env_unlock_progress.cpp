@@ -36,9 +36,11 @@ int StoredEnvironment() {
     if (stored >= 0 && stored <= LastEnvironment()) {
         return stored;
     }
+    const int kept = std::clamp(stored, 0, LastEnvironment());
     platform::LogWarning("CurrentEnv " + std::to_string(stored) + " is not an environment; using " +
-                         std::to_string(std::clamp(stored, 0, LastEnvironment())));
-    return std::clamp(stored, 0, LastEnvironment());
+                         std::to_string(kept));
+    platform::Prefs::SetInt("CurrentEnv", kept);
+    return kept;
 }
 
 // "NewEnv" as stored: a percentage; past 100 only on the last environment, where it keeps
@@ -50,19 +52,24 @@ float StoredProgress(bool onLast) {
         return stored;
     }
     platform::LogWarning("NewEnv " + std::to_string(stored) + " is out of range; starting at 0");
+    platform::Prefs::SetFloat("NewEnv", 0.0f);
     return 0.0f;
 }
 
 }  // namespace
 
 int CheckedCurrentEnv() {
-    const int env = SaveData::Instance ? SaveData::Instance->currentEnv : 0;
+    SaveData* save = SaveData::Instance.get();
+    const int env = save ? save->currentEnv : 0;
     if (env >= 0 && env <= LastEnvironment()) {
         return env;
     }
+    const int kept = std::clamp(env, 0, LastEnvironment());
     platform::LogWarning("currentEnv " + std::to_string(env) + " is not an environment; using " +
-                         std::to_string(std::clamp(env, 0, LastEnvironment())));
-    return std::clamp(env, 0, LastEnvironment());
+                         std::to_string(kept));
+    // Kept in the record too, so that the warning comes once; saved with the next change.
+    save->currentEnv = kept;
+    return kept;
 }
 
 bool EnvUnlockProgress::OnLastEnvironment() const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -427,10 +428,8 @@ TEST_F(FlowsTest, OutOfRangeStoredValuesAreKeptInside) {
         int expectedRecordEnv;
     };
     const Case cases[] = {
-        {-5.0f, 0, 0, 11.11f, 0},
-        {1.0e9f, 0, 0, 11.11f, 0},
-        {0.0f, -3, 0, 11.11f, 0},
-        {0.0f, 0, 99, 11.11f, 9},
+        {-5.0f, 0, 0, 11.11f, 0}, {1.0e9f, 0, 0, 11.11f, 0}, {0.0f, -3, 0, 11.11f, 0},
+        {0.0f, 42, 0, 11.11f, 0}, {0.0f, 0, 99, 11.11f, 9},
     };
     UseRow(2, 1);
     for (const Case& c : cases) {
@@ -447,6 +446,9 @@ TEST_F(FlowsTest, OutOfRangeStoredValuesAreKeptInside) {
         EXPECT_GE(log.CountOf(platform::LogLevel::Warning), 1u);
         EXPECT_NEAR(platform::Prefs::GetFloat("NewEnv"), c.expectedNewEnv, 0.01f);
         EXPECT_EQ(CheckedCurrentEnv(), c.expectedRecordEnv);
+        EXPECT_EQ(record().currentEnv, c.expectedRecordEnv);
+        const int keptKey = std::clamp(c.currentEnvKey, 0, 9);
+        EXPECT_EQ(platform::Prefs::GetInt("CurrentEnv"), keptKey);
         EXPECT_TRUE(IsShown(kNext));
     }
     for (const int bad : {0, 11, -4}) {
