@@ -40,6 +40,9 @@ class FlowsTest : public SceneTest {
 
     void AddServices(AdSimulationMode mode) {
         platform::ads::AdSimulation().mode = mode;
+        // Short ads keep the tests quick; the rules do not depend on their length.
+        platform::ads::AdSimulation().interstitialSeconds = 1.0f;
+        platform::ads::AdSimulation().rewardedVideoSeconds = 2.0f;
         platform::SceneObject* services = engine.CreateObject("Services");
         engine.DontDestroyOnLoad(services);
         services->AddBehaviour<MyAdsManager>();
@@ -75,7 +78,7 @@ class FlowsTest : public SceneTest {
             Drive(*vehicle, true);
         }
         ASSERT_TRUE(StepUntil([&] { return IsShown("Canvas/CompletePanel"); }, 20.0));
-        Seconds(3.5);
+        Seconds(2.6);
     }
     void Next() {
         Click(kNext);
@@ -84,7 +87,7 @@ class FlowsTest : public SceneTest {
         engine.StepFrames(2);
     }
     // Waits out a rewarded video of the simulated networks.
-    void WatchVideo() { Seconds(platform::ads::AdSimulation().rewardedVideoSeconds + 3.0); }
+    void WatchVideo() { Seconds(platform::ads::AdSimulation().rewardedVideoSeconds + 1.0); }
 
     std::string Text(const std::string& path) {
         return engine.Find(path, true)->GetBehaviour<platform::UiText>()->text;
@@ -239,13 +242,22 @@ TEST_P(RewardedFlowsTest, ExtraMovesOnlyWhenPaid) {
     EXPECT_FALSE(handler().levelFailed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachAdBehaviour, RewardedFlowsTest,
-    ::testing::Values(AdCase{AdSimulationMode::Fill, true}, AdCase{AdSimulationMode::NoFill, false},
-                      AdCase{AdSimulationMode::Skip, true}, AdCase{AdSimulationMode::Fail, false}),
-    [](const auto& info) {
-        return std::string(platform::ads::AdSimulationModeName(info.param.mode));
-    });
+// Under the sanitizers (the build with the sampled replay) one paying and one failing
+// behaviour are enough: the others take the same paths.
+#ifdef PARKINGJAM_SAMPLED_REPLAY
+const AdCase kAdCases[] = {{AdSimulationMode::Fill, true}, {AdSimulationMode::Fail, false}};
+#else
+const AdCase kAdCases[] = {{AdSimulationMode::Fill, true},
+                           {AdSimulationMode::NoFill, false},
+                           {AdSimulationMode::Skip, true},
+                           {AdSimulationMode::Fail, false}};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(EachAdBehaviour, RewardedFlowsTest, ::testing::ValuesIn(kAdCases),
+                         [](const auto& info) {
+                             return std::string(
+                                 platform::ads::AdSimulationModeName(info.param.mode));
+                         });
 
 TEST_F(FlowsTest, ReviveWithOneVehicleLeftPutsItBackWithMoreRemovesAndCountsIt) {
     AddServices(AdSimulationMode::Fill);
