@@ -50,12 +50,12 @@ std::string ChallengeClearedKey(int n) {
 }
 
 int CheckedChallengeNumber(int n) {
-    if (n >= 1 && n <= kChallengeLevels) {
+    if (n >= 1 && n <= kChallengeLevelCount) {
         return n;
     }
     platform::LogWarning("challenge level " + std::to_string(n) + " is not 1..10; playing " +
-                         std::to_string(std::clamp(n, 1, kChallengeLevels)));
-    return std::clamp(n, 1, kChallengeLevels);
+                         std::to_string(std::clamp(n, 1, kChallengeLevelCount)));
+    return std::clamp(n, 1, kChallengeLevelCount);
 }
 
 std::optional<int> TaskOfLevel(int parkingLevel) {
@@ -72,7 +72,7 @@ void GameplayHandler::ChallangeModeUnlockingMethod() {
     const SaveData* save = SaveData::Instance.get();
     const int parkingLevel = save ? save->ParkingLevel : 1;
     const bool completed = save && save->ParkingJamModeCompleted;
-    for (int n = 1; n <= kChallengeCount; ++n) {
+    for (int n = 1; n <= kChallengeLevelCount; ++n) {
         platform::Button* button = challangeLevelsArr[static_cast<size_t>(n - 1)].get();
         if (!button) {
             continue;

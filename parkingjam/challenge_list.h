@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "parkingjam/model/level_lookup.h"
+
 namespace parkingjam {
 
 // The ten challenge levels: their price, when they open, what winning one pays.
-inline constexpr int kChallengeLevels = 10;
 
 [[nodiscard]] constexpr int ChallengePrice(int n) {
     return 200 * n + 200;

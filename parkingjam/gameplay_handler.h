@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "parkingjam/model/level_lookup.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/single_instance.h"
@@ -104,8 +105,7 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void ShowLevelError(const std::string& message);
 
     // --- level-end flows: the in-game challenge list, the new mode, task progress ---
-    static constexpr int kChallengeCount = 10;
-    std::array<platform::Ref<platform::Button>, kChallengeCount> challangeLevelsArr;
+    std::array<platform::Ref<platform::Button>, kChallengeLevelCount> challangeLevelsArr;
     TextRef challangeModeToast;
     ObjectRef challangeModeOpenBtn, doubleCoinsBtn;
     bool doubleRewardPaid = false;

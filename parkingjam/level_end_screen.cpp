@@ -184,7 +184,7 @@ void BuildChallengeList(platform::Engine& engine, GameplayHandler& handler, Scen
                         "Free the ambulance, police car and police van!", 32, kMuted, false);
     SceneObject* grid =
         platform::MakeUiNode(engine, "Grid", card, {0.5f, 0.5f}, {840, 1100}, {0, -20});
-    for (int n = 1; n <= kChallengeLevels; ++n) {
+    for (int n = 1; n <= kChallengeLevelCount; ++n) {
         BuildChallengeButton(engine, handler, grid, n);
     }
     platform::UiText* toast = platform::MakeLabel(engine, "ChallengeToast", card, {0.5f, 0.0f},

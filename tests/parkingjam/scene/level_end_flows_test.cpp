@@ -330,7 +330,7 @@ TEST_F(FlowsTest, TheChallengeListShowsLocksPricesAndClearedMarks) {
         SetProgress(c.parkingLevel);
         record().ParkingJamModeCompleted = c.modeCompleted;
         OpenScene();
-        for (int n = 1; n <= kChallengeLevels; ++n) {
+        for (int n = 1; n <= kChallengeLevelCount; ++n) {
             const std::string button =
                 "Canvas/ChallengePanel/Card/Grid/Challenge" + std::to_string(n);
             EXPECT_EQ(engine.Find(button, true)->GetBehaviour<platform::Button>()->interactable(),
