@@ -371,6 +371,23 @@ TEST_F(FlowsTest, WinningLevelEightAchievesTaskZeroOnce) {
     EXPECT_EQ(TaskOfLevel(9), std::nullopt);
 }
 
+// A challenge win pays 200 n + 600, marks the challenge cleared and tests the task of the next
+// normal level, which it does not advance.
+TEST_F(FlowsTest, AChallengeWinPaysMarksClearedAndTestsTheNextNormalLevel) {
+    UseRow(kFirstChallengeAsset + 1, 1);  // challenge 1
+    SetProgress(15, 100);
+    GameManager::Instance().isChallangeLevel = true;
+    GameManager::Instance().CurrentChallangeLevel = 1;
+    OpenScene();
+    Click("Canvas/ChallengeIntro/Card/IntroOkButton");
+    Win();
+    EXPECT_EQ(record().Coins, 100 + 800);
+    EXPECT_EQ(record().ParkingLevel, 15);
+    EXPECT_TRUE(record().taskCompleted[1]);
+    EXPECT_EQ(platform::Prefs::GetInt(ChallengeClearedKey(1)), 1);
+    EXPECT_TRUE(IsShown(kCard + "Buttons/ChallengeCompleteButtons/ChallengeAgainButton"));
+}
+
 TEST_F(FlowsTest, TheNinthWinUnlocksTheNextPlaceWhichTheNextLevelUses) {
     platform::Prefs::SetFloat("NewEnv", 7 * EnvUnlockProgress::kStep);
     UseRow(4, 1);
