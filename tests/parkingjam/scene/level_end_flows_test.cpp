@@ -111,6 +111,9 @@ TEST_P(RewardedFlowsTest, DoubleCoinsPayOnceOrNothing) {
     Win();
     ASSERT_EQ(record().Coins, 300);
     Click(kCard + "Buttons/LevelCompleteButtons/DoubleCoinsButton/Button");
+    Seconds(0.5);
+    // A second tap there before the video ends.
+    Click(kCard + "Buttons/LevelCompleteButtons/DoubleCoinsButton/Button");
     WatchVideo();
     const int paid = GetParam().pays ? 600 : 0;
     EXPECT_EQ(record().Coins, 300 + paid);
