@@ -5,6 +5,7 @@
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_end_screen.h"
+#include "parkingjam/power_up_panels.h"
 #include "parkingjam/revive_controller.h"
 #include "parkingjam/ui_look.h"
 #include "platform/ui/button.h"
@@ -344,6 +345,7 @@ void BuildGameplayScreen(platform::Engine& engine, GameplayHandler& handler) {
     const Screen s{engine, handler, canvas};
     BuildHud(s);
     BuildChallengeList(engine, handler, canvas, handler.HUD.get());
+    BuildPowerUpPanels(engine, handler, canvas);
     BuildPopups(s);
     BuildPause(s);
     BuildRevive(s);
