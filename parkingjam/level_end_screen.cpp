@@ -195,10 +195,10 @@ void BuildChallengeList(platform::Engine& engine, GameplayHandler& handler, Scen
         engine, "CloseButton", card, {0.5f, 0.0f}, {460, 130}, {0, 85}, "Close", "cross",
         Color::Hex(0x3D8BFD), [&handler] { handler.HideChallengeList(); }, Style());
     card->parent()->SetActive(false);
-    SceneObject* open = platform::MakeUiNode(engine, "ChallengesButtonHolder", hud, {0.0f, 0.0f},
-                                             {400, 120}, {160, 240});
+    SceneObject* open = platform::MakeUiNode(engine, "ChallengesButtonHolder", hud, {0.0f, 1.0f},
+                                             {340, 110}, {125, -250});
     platform::MakeButton(
-        engine, "ChallengesButton", open, {0.5f, 0.5f}, {400, 120}, {0, 0}, "Challenges", "",
+        engine, "ChallengesButton", open, {0.5f, 0.5f}, {340, 110}, {0, 0}, "Challenges", "",
         kPurple, [&handler] { handler.ShowChallengeList(); }, Style());
     handler.challangeModeOpenBtn = open;
 }
