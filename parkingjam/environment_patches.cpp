@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "parkingjam/halloween_emission.h"
 #include "parkingjam/lot_art.h"
 #include "parkingjam/mesh_parts.h"
 #include "parkingjam/model/lot_geometry.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace parkingjam {
 
@@ -139,6 +141,24 @@ SceneObject* BuildCarOutDecoration(platform::Engine& engine, SceneObject* varian
     return deco;
 }
 
+// Lamp posts at the corners of the ground between the lot and its road, their lamps glowing up
+// as the level opens.
+void AddLanterns(platform::Engine& engine, SceneObject* variant, const LotGeometry& lot) {
+    const float ring = (kRoadOffset - kRoadWidth / 2 + 0.25f) / 2;  // middle of the ground ring
+    for (float x : {-lot.halfWidth - ring, lot.halfWidth + ring}) {
+        for (float z : {-lot.halfDepth - ring, lot.halfDepth + ring}) {
+            AddBox(engine, variant, "LampPost", {0.12f, 1.3f, 0.12f}, {x, 0.65f, z},
+                   Color::Hex(0x3A3F4B));
+            platform::MeshRenderer* lamp = AddBox(engine, variant, "Lamp", {0.4f, 0.4f, 0.4f},
+                                                  {x, 1.45f, z}, Color::Hex(0x8A4B12));
+            lamp->emissionColor = Color::Hex(0xD08A30);
+            auto* glow = lamp->object().AddBehaviour<HalloweenEmission>();
+            glow->material = lamp;
+            glow->fadeInDuration = 1.5f;
+        }
+    }
+}
+
 // A flat ground piece over x in [x0, x1] and z in [z0, z1].
 void AddGroundPiece(platform::Engine& engine, SceneObject* parent, float x0, float x1, float z0,
                     float z1, Color tint) {
@@ -187,6 +207,9 @@ SceneObject* BuildVariant(platform::Engine& engine, SceneObject* patchRoot, int 
         const glm::vec2 at = spots[spot];
         AddProp(engine, variant, patch, v + k, {at.x, 0, at.y}, style);
     }
+    if (v % 5 == 4) {
+        AddLanterns(engine, variant, lot);
+    }
     variant->SetActive(false);
     return variant;
 }
@@ -204,6 +227,16 @@ SceneObject* BuildPatch(platform::Engine& engine, SceneObject* parent, int patch
 }
 
 }  // namespace
+
+Color VariantGroundTint(int patch, int variant) {
+    const PatchStyle& style = kStyles[static_cast<size_t>(patch) % kStyles.size()];
+    return Color::Hex(style.tints[static_cast<size_t>(variant) % style.tints.size()]);
+}
+
+Color PatchAccent(int patch, int k) {
+    const PatchStyle& style = kStyles[static_cast<size_t>(patch) % kStyles.size()];
+    return Color::Hex(style.accents[static_cast<size_t>(k) % style.accents.size()]);
+}
 
 std::string PatchTemplateName(int patch) {
     return "pj_env_patch_" + std::to_string(patch);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "parkingjam/model/lot_geometry.h"
+#include "platform/core/color.h"
 #include "platform/scene/engine.h"
 
 namespace parkingjam {
@@ -16,6 +17,9 @@ inline constexpr int kPatchCount = kEnvPatchCount;
 inline constexpr int kVariantsPerPatch = kEnvVariantCount;
 
 [[nodiscard]] std::string PatchTemplateName(int patch);
+// The ground tint of a patch's variant and the patch's prop colours, for pictures of them.
+[[nodiscard]] platform::Color VariantGroundTint(int patch, int variant);
+[[nodiscard]] platform::Color PatchAccent(int patch, int k);
 void RegisterPatchTemplates(platform::Engine& engine);
 
 }  // namespace parkingjam

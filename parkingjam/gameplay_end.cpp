@@ -1,4 +1,5 @@
 // GameplayHandler: the end of a level, won or lost, and the boss move budget.
+#include "parkingjam/challenge_list.h"
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"
@@ -54,6 +55,7 @@ void GameplayHandler::HideHud() {
 }
 
 void GameplayHandler::LevelComplete() {
+    CheckTasksAchievement();
     const LevelFunctionality* level = LevelFunctionality::instance;
     wonVehicleCount = level ? level->totalVehicles : wonVehicleCount;
     Invoke("HideBanner", 0.05f, [this] { HideBanner(); });
@@ -117,8 +119,8 @@ platform::Routine GameplayHandler::WinRoutine() {
         const int n = ChallengeNumber();
         Show(challangeCompleteBtns, true);
         Show(levelCompleteBtns, false);
-        reward = 200 * n + 600;
-        platform::Prefs::SetInt("ChallangeCleared" + std::to_string(n), 1);
+        reward = ChallengeReward(n);
+        platform::Prefs::SetInt(ChallengeClearedKey(n), 1);
         Analytics("pj_challangelevel_completed_" + std::to_string(n), "completed");
     } else if (!lastLevelFlag) {
         Show(levelCompleteBtns, true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "parkingjam/challenge_list.h"
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/movement_script.h"
 #include "platform/audio/audio.h"
@@ -78,20 +79,28 @@ platform::Routine GameplayHandler::StartLevel() {
         save.ParkingLevel = 1;
     }
     if (IsChallenge()) {
+        GameManager& app = GameManager::Instance();
+        app.CurrentChallangeLevel = CheckedChallengeNumber(app.CurrentChallangeLevel);
         StartChallengeLevel();
     } else {
         StartNormalLevel();
     }
+    ChallangeModeUnlockingMethod();
 }
 
 void GameplayHandler::StartChallengeLevel() {
     const int n = ChallengeNumber();
     Show(inGameSkipLevelButton, false);
     SetText(levelText, "CHALLENGE #  " + std::to_string(n));
+    if (platform::UiText* title = levelText.get()) {
+        title->fontSize = 44.0f;  // the longer title on one line
+    }
     static const char* const kIntros[3] = {"SOLVE THE PUZZLE TO TAKE OUT THE POLICE VAN",
                                            "SOLVE THE PUZZLE TO TAKE OUT THE AMBULANCE",
                                            "SOLVE THE PUZZLE TO TAKE OUT THE POLICE CAR"};
-    if (SceneObject* intro = challangeModeTutorial.get()) {
+    SceneObject* panel = challangeModeTutorial.get();
+    // The pop-up's card holds the text and the pictures.
+    if (SceneObject* intro = panel && panel->childCount() > 0 ? panel->child(0) : nullptr) {
         const int kind = ((n % 3) + 3) % 3;
         if (intro->childCount() > 0) {
             if (auto* text = intro->child(0)->GetBehaviourInChildren<platform::UiText>(true)) {
@@ -105,7 +114,7 @@ void GameplayHandler::StartChallengeLevel() {
                 pictures->child(k)->SetActive(static_cast<int>(k) == (kind + 2) % 3);
             }
         }
-        intro->SetActive(true);
+        panel->SetActive(true);
     }
     Show(gameplayScene, true);
     FirebaseAnalytics::Event("pj_challangelevel_started_" + std::to_string(n),

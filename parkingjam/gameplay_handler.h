@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "parkingjam/model/level_lookup.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/single_instance.h"
@@ -87,10 +88,6 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void onDoubleRewardBtn();
     void onReviveForExtraMovesBtn();
     void RestartLevelOnCompletePanl();
-    // The revive panel: accept (a rewarded video, then the revive) or decline (the loss).
-    void ReviveReward();
-    void RewardSkipped();
-    void OnReviveVideoBtn();
 
     // --- called by the level's behaviours ---
     void LevelComplete();
@@ -106,6 +103,18 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void HideHud();
     // The level could not be built: says why, with the way home.
     void ShowLevelError(const std::string& message);
+
+    // --- level-end flows: the in-game challenge list, the new mode, task progress ---
+    std::array<platform::Ref<platform::Button>, kChallengeLevelCount> challangeLevelsArr;
+    TextRef challangeModeToast;
+    ObjectRef challangeModeOpenBtn, doubleCoinsBtn;
+    bool doubleRewardPaid = false;
+    void ChallangeModeUnlockingMethod();
+    void PlayChallangeLevel(int num);
+    void ShowChallengeList();
+    void HideChallengeList();
+    void GoToNewMode();
+    void CheckTasksAchievement();
 
     [[nodiscard]] bool IsChallenge() const;
     [[nodiscard]] int ChallengeNumber() const;

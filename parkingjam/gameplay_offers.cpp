@@ -2,17 +2,14 @@
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"
-#include "parkingjam/movement_script.h"
-#include "parkingjam/waypoints.h"
+#include "parkingjam/rewarded_offer.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_system.h"
-#include "platform/core/color.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/time.h"
 #include "platform/ui/ui_text.h"
 #include "services/my_ads_manager.h"
 #include "services/tarn_ads_manager.h"
-#include "shell/helper.h"
 #include "shell/progress/game_manager.h"
 #include "shell/progress/save_data.h"
 #include "shell/progress/tarn_save_load.h"
@@ -112,14 +109,7 @@ void GameplayHandler::ShowLevelError(const std::string& message) {
 }
 
 void GameplayHandler::RewardedOffer(const TextRef& toast, std::function<void()> onReward) {
-    MyAdsManager* ads = MyAdsManager::Instance();
-    if (ads && ads->IsSecondaryRewardedAvailable()) {
-        ads->ShowRewardedVideo(
-            [this, onReward = std::move(onReward)] { Invoke("OfferReward", 0.05f, onReward); });
-        return;
-    }
-    Helper::ShowMessage(toast.get(), "Video not available at the moment", platform::Color::Black(),
-                        2.0f);
+    ShowRewardedOffer(*this, toast.get(), std::move(onReward));
 }
 
 void GameplayHandler::onSkipLevelShowClick() {
@@ -136,6 +126,14 @@ void GameplayHandler::onSkipLevelShowClick() {
 
 void GameplayHandler::onDoubleRewardBtn() {
     RewardedOffer(completeToastMsg, [this] {
+        // The button goes once it paid: one doubling per win.
+        if (doubleRewardPaid) {
+            return;
+        }
+        doubleRewardPaid = true;
+        if (SceneObject* button = doubleCoinsBtn.get()) {
+            button->SetActive(false);
+        }
         const int reward = 100 * wonVehicleCount;
         if (DelayedCounter* score = scoreText.get()) {
             if (platform::UiText* text = score->text.get()) {
@@ -150,6 +148,9 @@ void GameplayHandler::onDoubleRewardBtn() {
 
 void GameplayHandler::onReviveForExtraMovesBtn() {
     RewardedOffer(failToastMsg, [this] {
+        if (!isRevive) {
+            return;
+        }
         if (LevelFunctionality* level = LevelFunctionality::instance) {
             level->totalMoves += 5;
             if (platform::UiText* moves = movesText.get()) {
@@ -174,45 +175,6 @@ void GameplayHandler::RestartLevelOnCompletePanl() {
         Tarn_SaveLoad::SaveProgress();
     }
     ReloadLevel();
-}
-
-void GameplayHandler::OnReviveVideoBtn() {
-    RewardedOffer(failToastMsg, [this] { ReviveReward(); });
-}
-
-void GameplayHandler::ReviveReward() {
-    LevelFunctionality* level = LevelFunctionality::instance;
-    if (SceneObject* vehicle = lastVehicle.get(); vehicle && level) {
-        if (level->totalVehicles == level->vehiclesParked + 1) {
-            if (auto* script = vehicle->GetBehaviour<MovementScript>()) {
-                script->ResetPos();
-            }
-        } else {
-            // The vehicle goes; the pedestrian it hit walks on.
-            if (auto* script = vehicle->GetBehaviour<MovementScript>(); script && script->granny) {
-                ReleasePedestrian(*script->granny);
-            }
-            ++level->vehiclesParked;
-            level->CheckCompletionStatus();
-            engine().Destroy(vehicle);
-        }
-    }
-    isRevive = false;
-    if (level) {
-        level->flag = false;
-    }
-    reviveUsed = false;
-    Show(revivePenal, false);
-    if (level && level->isBossLevel && level->totalMoves <= 0 && vehiclesOnRoad <= 0) {
-        MovesCheckOnHitting();
-    }
-    platform::Time::setTimeScale(1.0f);
-}
-
-void GameplayHandler::RewardSkipped() {
-    isRevive = false;
-    Show(revivePenal, false);
-    LevelFail(true);
 }
 
 }  // namespace parkingjam

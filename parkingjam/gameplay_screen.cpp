@@ -4,7 +4,9 @@
 
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
+#include "parkingjam/level_end_screen.h"
 #include "parkingjam/power_up_panels.h"
+#include "parkingjam/revive_controller.h"
 #include "parkingjam/ui_look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -146,7 +148,7 @@ void BuildPause(const Screen& s) {
 
 void BuildComplete(const Screen& s) {
     GameplayHandler& h = s.handler;
-    SceneObject* card = Panel(s, "CompletePanel", {900, 1160}, "LEVEL COMPLETE!", h.completePanel);
+    SceneObject* card = Panel(s, "CompletePanel", {900, 1480}, "LEVEL COMPLETE!", h.completePanel);
     for (int k = 0; k < 3; ++k) {
         h.emojiesArr[static_cast<size_t>(k)] = Face(s, card, true, k);
     }
@@ -167,25 +169,30 @@ void BuildComplete(const Screen& s) {
     h.completeToastMsg =
         Label(s, "CompleteToast", card, {0.5f, 0.0f}, {820, 70}, {0, 370}, "", 40, kInk);
     h.completeToastMsg->object().SetActive(false);
-    SceneObject* next = Group(s, "LevelCompleteButtons", card, h.levelCompleteBtns);
+    // Shown once the environment bar has filled.
+    SceneObject* buttons = platform::MakeFillNode(s.engine, "Buttons", card);
+    buttons->SetActive(false);
+    SceneObject* next = Group(s, "LevelCompleteButtons", buttons, h.levelCompleteBtns);
     Button(s, "NextButton", next, {0.5f, 0.0f}, {600, 150}, {0, 230}, "Next Level", "play", kGreen,
            [&h] { h.NextLevel(); });
-    Button(s, "DoubleCoinsButton", next, {0.5f, 0.0f}, {380, 130}, {-200, 70}, "2x Coins", "coin",
-           kPurple, [&h] { h.onDoubleRewardBtn(); });
+    h.doubleCoinsBtn =
+        ToggledButton(s, "DoubleCoinsButton", next, {0.5f, 0.0f}, {380, 130}, {-200, 70},
+                      "2x Coins", "coin", kPurple, [&h] { h.onDoubleRewardBtn(); });
     Button(s, "ReplayButton", next, {0.5f, 0.0f}, {380, 130}, {200, 70}, "Replay", "undo", kOrange,
            [&h] { h.RestartLevelOnCompletePanl(); });
-    SceneObject* game = Group(s, "GameCompleteButtons", card, h.gameCompleteBtns);
+    SceneObject* game = Group(s, "GameCompleteButtons", buttons, h.gameCompleteBtns);
     Label(s, "AllClear", game, {0.5f, 0.0f}, {800, 90}, {0, 330}, "ALL LEVELS CLEARED!", 52,
           kPurple);
     Button(s, "PlayAgainButton", game, {0.5f, 0.0f}, {600, 150}, {0, 170}, "Play Again", "play",
            kGreen, [&h] { h.NextLevel(); });
     Button(s, "GameHomeButton", game, {0.5f, 0.0f}, {600, 120}, {0, 30}, "Home", "home", kBlue,
            [&h] { h.Home(); });
-    SceneObject* challenge = Group(s, "ChallengeCompleteButtons", card, h.challangeCompleteBtns);
+    SceneObject* challenge = Group(s, "ChallengeCompleteButtons", buttons, h.challangeCompleteBtns);
     Button(s, "ChallengeAgainButton", challenge, {0.5f, 0.0f}, {600, 150}, {0, 200}, "Play Again",
            "play", kGreen, [&h] { h.NextLevel(); });
     Button(s, "ChallengeHomeButton", challenge, {0.5f, 0.0f}, {600, 130}, {0, 50}, "Home", "home",
            kBlue, [&h] { h.Home(); });
+    BuildEnvProgress(s.engine, card, buttons);
 }
 
 // The picture the pedestrian's camera took of the accident, hidden until there is one.
@@ -232,18 +239,22 @@ void BuildFail(const Screen& s) {
 void BuildRevive(const Screen& s) {
     GameplayHandler& h = s.handler;
     SceneObject* card = Panel(s, "RevivePanel", {880, 1240}, "REVIVE?", h.revivePenal);
+    auto* revive = h.revivePenal->AddBehaviour<ReviveController>();
+    revive->toast = Label(s, "ReviveToast", card, {0.5f, 0.0f}, {820, 70}, {0, 410}, "", 40, kInk);
+    revive->toast->object().SetActive(false);
     Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -190},
           "Watch a video to keep playing", 46, kInk);
     h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 390}, -450);
     // Both offers share one place; each lives in a node of its own so that the hidden one's
     // shadow does not lie over the shown one.
-    h.reviveToResetBtn = ToggledButton(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290},
-                                       "Revive", "play", kGreen, [&h] { h.OnReviveVideoBtn(); });
+    h.reviveToResetBtn =
+        ToggledButton(s, "ReviveButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "Revive", "play",
+                      kGreen, [revive] { revive->OfferRevive(); });
     h.reviveForMovesBtn =
         ToggledButton(s, "ExtraMovesButton", card, {0.5f, 0.0f}, {600, 150}, {0, 290}, "+5 Moves",
                       "plus", kGreen, [&h] { h.onReviveForExtraMovesBtn(); });
     Button(s, "NoThanksButton", card, {0.5f, 0.0f}, {500, 120}, {0, 100}, "No Thanks", "", kRed,
-           [&h] { h.RewardSkipped(); });
+           [revive] { revive->RewardSkipped(); });
 }
 
 // A pop-up with a line of text and an OK button that closes it.
@@ -304,14 +315,8 @@ void BuildPopups(const Screen& s) {
     SceneObject* mode = Panel(s, "NewModePopup", {860, 760}, "NEW MODE!", h.newModePopup_stay);
     Label(s, "Text", mode, {0.5f, 0.5f}, {760, 200}, {0, 60}, "Lot Management is open!", 50,
           kGreen);
-    platform::Engine& engine = s.engine;
     Button(s, "PlayModeButton", mode, {0.5f, 0.0f}, {460, 140}, {0, 200}, "Play", "play", kGreen,
-           [&h, &engine] {
-               if (h.LoadingScreen) {
-                   h.LoadingScreen->SetActive(true);
-               }
-               engine.LoadScene("LotManagementAStar");
-           });
+           [&h] { h.GoToNewMode(); });
     Button(s, "LaterButton", mode, {0.5f, 0.0f}, {460, 120}, {0, 50}, "Later", "", kBlue,
            [&h] { h.CheckOnPopUpClosed(h.newModePopup_stay.get()); });
 }
@@ -339,12 +344,15 @@ void BuildGameplayScreen(platform::Engine& engine, GameplayHandler& handler) {
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, Style());
     const Screen s{engine, handler, canvas};
     BuildHud(s);
+    BuildChallengeList(engine, handler, canvas, handler.HUD.get());
     BuildPowerUpPanels(engine, handler, canvas);
     BuildPopups(s);
     BuildPause(s);
     BuildRevive(s);
     BuildComplete(s);
     BuildFail(s);
+    // Level 30's pop-up opens over the win screen.
+    handler.newModePopup_stay->SetSiblingIndex(canvas->childCount() - 1);
     BuildCovers(s);
 }
 

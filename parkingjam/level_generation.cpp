@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "parkingjam/env_unlock_progress.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/model/level_lookup.h"
@@ -91,8 +92,7 @@ bool LevelGeneration::ReadAsset() {
         return false;
     }
     level_ = std::move(read.level);
-    plan_ = PlanLevelBuild(*level_, index_, kind_,
-                           SaveData::Instance ? SaveData::Instance->currentEnv : 0);
+    plan_ = PlanLevelBuild(*level_, index_, kind_, CheckedCurrentEnv());
     return true;
 }
 
@@ -144,7 +144,7 @@ void LevelGeneration::SpawnEnvironment() {
     if (LevelFunctionality* state = state_.get()) {
         state->envGO = patch;
     }
-    envNo = SaveData::Instance ? SaveData::Instance->currentEnv : 0;
+    envNo = CheckedCurrentEnv();
     ShowVariants(*patch);
 }
 

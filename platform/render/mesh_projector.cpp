@@ -139,7 +139,10 @@ void MeshProjector::Add(const MeshRenderer& renderer) {
         const int index[3] = {tri[t], tri[t + 1], tri[t + 2]};
         const float lit = std::max(0.0f, glm::dot(face.normal, towardLight_));
         const float shade = ambient_ + (1.0f - ambient_) * lit;
-        const Color colour{base.r * shade, base.g * shade, base.b * shade, base.a};
+        const Color& glow = renderer.emissionColor;
+        const Color colour{std::min(1.0f, base.r * shade + glow.r),
+                           std::min(1.0f, base.g * shade + glow.g),
+                           std::min(1.0f, base.b * shade + glow.b), base.a};
         const glm::vec3 corners[3] = {camera_[static_cast<size_t>(index[0])],
                                       camera_[static_cast<size_t>(index[1])],
                                       camera_[static_cast<size_t>(index[2])]};

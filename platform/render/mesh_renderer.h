@@ -15,6 +15,8 @@ class MeshRenderer : public Renderer {
   public:
     std::shared_ptr<const Mesh> mesh = Mesh::Box();
     Color color = Color::White();
+    // Light the surface gives off itself: added to the shaded colour, whatever the lighting.
+    Color emissionColor = Color(0.0f, 0.0f, 0.0f, 1.0f);
 
     [[nodiscard]] bool drawsMesh() const noexcept override { return true; }
     // Meshes are recorded by the render system's mesh pass, not one by one.

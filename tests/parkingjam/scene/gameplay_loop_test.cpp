@@ -320,8 +320,9 @@ TEST_F(GameplayLoopTest, EveryVehicleOutWinsPaysSavesAndSurvivesARestart) {
     EXPECT_EQ(SaveData::Instance->ParkingLevel, 6);
     EXPECT_EQ(SaveData::Instance->Coins, 200);
     EXPECT_EQ(SaveData::Instance->Score, 150);
-    EXPECT_TRUE(IsShown("Canvas/CompletePanel/Card/LevelCompleteButtons/NextButton"));
-    Seconds(6.0);  // the counters run through
+    Seconds(2.5);  // the environment bar fills before the buttons show
+    EXPECT_TRUE(IsShown("Canvas/CompletePanel/Card/Buttons/LevelCompleteButtons/NextButton"));
+    Seconds(3.5);  // the counters run through
     EXPECT_EQ(
         engine.Find("Canvas/CompletePanel/Card/ScoreText")->GetBehaviour<platform::UiText>()->text,
         "100");
@@ -341,7 +342,8 @@ TEST_F(GameplayLoopTest, NextLevelPlaysTheLevelThatWasSaved) {
     OpenScene();
     Drive(*Vehicles().at(0), true);
     ASSERT_TRUE(StepUntil([&] { return handler().completePanel->activeSelf(); }, 10.0));
-    Click("Canvas/CompletePanel/Card/LevelCompleteButtons/NextButton");
+    Seconds(2.5);
+    Click("Canvas/CompletePanel/Card/Buttons/LevelCompleteButtons/NextButton");
     engine.StepFrames(2);
     ASSERT_TRUE(StepUntil([&] { return Ready(); }, 3.0));
     engine.StepFrames(2);

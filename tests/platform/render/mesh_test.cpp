@@ -141,6 +141,23 @@ TEST_F(MeshTest, FacesTowardTheLightAreBrighter) {
     EXPECT_NEAR(darkest, 0.4f, 1e-4f);    // the front, lit only by ambient light
 }
 
+TEST_F(MeshTest, EmissionLightsEveryFaceAlikeUpToWhite) {
+    AddLotCamera();
+    render_->lighting().direction = {0, -1, 0};
+    render_->lighting().ambient = 0.4f;
+    MeshRenderer* box = AddMesh(Mesh::Box(), {0, 0, 0}, {2, 2, 2}, Color(0.5f, 0.5f, 0.5f, 1));
+    box->emissionColor = Color(0.3f, 0.0f, 0.8f, 1);
+    Step();
+    ASSERT_NE(Triangles(), nullptr);
+    float darkestRed = 1.0f;
+    for (const DrawVertex& v : Triangles()->vertices) {
+        darkestRed = std::min(darkestRed, v.color.r);
+        EXPECT_LE(v.color.b, 1.0f);
+        EXPECT_GE(v.color.b, 1.0f - 1e-4f);  // 0.2..0.5 shaded plus 0.8, held at white
+    }
+    EXPECT_NEAR(darkestRed, 0.5f * 0.4f + 0.3f, 1e-4f);
+}
+
 TEST_F(MeshTest, ALowerSortingOrderIsPaintedFirstEvenWhenNearer) {
     AddLotCamera();
     AddMesh(Mesh::Box(), {0, 1, 0}, {1, 1, 1}, Color::Hex(0xFF0000), 1);
