@@ -26,6 +26,7 @@
 #include "tilematch/star_group.h"
 #include "tilematch/tile_template.h"
 #include "tilematch/tile_touch_input.h"
+#include "view/screen_fitting.h"
 
 namespace tilematch {
 
@@ -288,6 +289,7 @@ void BuildPlayScene(platform::Engine& engine) {
     SceneObject* controller = engine.CreateObject("GamePlayManager");
     auto* game = controller->AddBehaviour<GamePlayManager>();
     controller->AddBehaviour<TileTouchInput>();
+    controller->AddBehaviour<ScreenChangeRefit>()->fit = [game] { game->RefitView(); };
     game->boardRoot = boardRoot;
     game->bg = background;
     game->tut1Obj = BuildTutorialDim(engine);

@@ -10,6 +10,7 @@
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_kit.h"
 #include "view/scene_fitting.h"
+#include "view/screen_fitting.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
@@ -385,6 +386,9 @@ void BuildGameScene(platform::Engine& engine) {
         m.controller = managers->AddBehaviour<GameController_watersort>();
         m.screen = managers->AddBehaviour<GameScManger>();
         m.hints = managers->AddBehaviour<HintController>();
+        managers->AddBehaviour<ScreenChangeRefit>()->fit = [generator = m.generator] {
+            generator->RefitView();
+        };
         auto* audio = managers->AddBehaviour<platform::AudioSource>();
         audio->setPlayOnAwake(false);
 

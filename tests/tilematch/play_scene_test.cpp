@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/text_file.h"
+#include "platform/render/screen.h"
 #include "tests/tilematch/play_fixture.h"
 #include "tilematch/buy_item_popup.h"
 #include "tilematch/notification_popup.h"
@@ -356,6 +357,35 @@ TEST(StarGroupTest, TheMeterDrainsAfterTheGraceTimeAndLosesStarsAtTheThresholds)
         EXPECT_NEAR(stars->score, c.after, 1e-4f) << c.held << " " << c.score;
         EXPECT_EQ(stars->countDownTimeA, 0.0f);
     }
+}
+
+// A window made narrower mid-level widens the view at once: the whole board stays on screen,
+// the bar sits on its interface anchor, and the tiles still take taps.
+TEST(PlaySceneTest, AResizedWindowReframesTheBoardAtOnce) {
+    struct ScreenReset {
+        ~ScreenReset() { platform::ResetDevice(); }
+    } reset;
+    PlayDriver driver("resize");
+    driver.StartLevel(6);
+    platform::Screen::FollowWindow(400, 1000);
+    driver.Seconds(0.1);
+    const float aspect = platform::Screen::aspect();
+    ASSERT_LT(aspect, 0.45f);
+    const platform::Camera* camera = platform::Camera::main();
+    EXPECT_NEAR(camera->orthographicSize, kBoardViewWidth / 2.0f / aspect, 1e-3f);
+    const glm::vec2 screen = platform::Screen::size();
+    for (const ItemTile* tile : PlayDriver::Board()->BoardTiles()) {
+        const glm::vec2 at = driver.ScreenOf(*tile);
+        EXPECT_TRUE(at.x > 0.0f && at.x < screen.x && at.y > 0.0f && at.y < screen.y)
+            << at.x << "," << at.y;
+    }
+    const glm::vec2 anchor = PlayDriver::Game()->slotBGTranform->frame().Box().center;
+    const float barY = camera->ScreenToWorldPoint({anchor.x, anchor.y, 10.0f}).y;
+    EXPECT_NEAR(PlayDriver::Board()->slotBG->parent()->position().y, barY, 1e-3f);
+    ItemTile* tile = PlayDriver::Touchable().front();
+    driver.TapItemTile(*tile);
+    driver.Seconds(0.5);
+    EXPECT_EQ(tile->itemTileState, ITEMTILE_STATE::SLOT);
 }
 
 }  // namespace

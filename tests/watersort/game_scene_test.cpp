@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/screen.h"
 #include "tests/watersort/scene_fixture.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/game_controller_watersort.h"
@@ -85,6 +88,33 @@ INSTANTIATE_TEST_SUITE_P(Samples, SolutionReplayTest,
                              return std::string(CategoryName(info.param.category)) +
                                     std::to_string(info.param.index);
                          });
+
+// A window made narrower mid-level lays the bottles out again at once, inside the new view, and
+// the level is still won by taps where the bottles now stand.
+TEST_F(GameSceneTest, AResizedWindowLaysTheBottlesOutAgainAtOnce) {
+    StartLevel(LevelsCategories::Hard, 200);
+    TapBottle(0);  // a lifted bottle keeps its lift
+    const float lift = Bottles()[0]->object().position().y - Bottles()[0]->originalPosition.y;
+    platform::Screen::FollowWindow(360, 1000);
+    Frames(1);
+    const platform::Camera* camera = platform::Camera::main();
+    const std::vector<glm::vec3> slots =
+        BottleSlotLayout(static_cast<int>(LevleGeneartor::instance->bottlesPositions.size()),
+                         camera->orthographicSize, platform::Screen::aspect());
+    const float halfWidth = camera->orthographicSize * platform::Screen::aspect();
+    for (std::size_t i = 0; i < Bottles().size(); ++i) {
+        const BottleController& bottle = *Bottles()[i];
+        EXPECT_NEAR(bottle.originalPosition.x, slots[i].x, 1e-4f) << i;
+        EXPECT_NEAR(bottle.object().position().x, slots[i].x, 1e-4f) << i;
+        EXPECT_LT(std::abs(bottle.object().position().x) + 0.25f, halfWidth) << i;
+    }
+    EXPECT_NEAR(Bottles()[0]->object().position().y - slots[0].y, lift, 1e-4f);
+    TapBottle(0);
+    Frames(30);
+    PlaySolution();
+    Seconds(2.5);
+    EXPECT_TRUE(Shown("WinPanel"));
+}
 
 TEST_F(GameSceneTest, WinShowsThePanelAfterTwoSecondsWithTheLevelAndSendsTheEvents) {
     platform::LogCapture log;
