@@ -8,10 +8,13 @@
 #include "parkingorder/parking_order_progress.h"
 #include "platform/core/key_value_store.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_text.h"
+#include "view/mouse_custom.h"
+#include "view/view_effects.h"
 
 namespace parkingorder {
 
@@ -75,10 +78,14 @@ void BuildMenuScene(platform::Engine& engine) {
     };
     float y = -120.0f;
     for (const Entry& e : entries) {
-        MakeButton(engine, e.name, canvas, {0.5f, 0.5f}, {620, 140}, {0, y}, e.label, e.icon,
-                   e.color, e.click);
+        platform::Button* button = MakeButton(engine, e.name, canvas, {0.5f, 0.5f}, {620, 140},
+                                              {0, y}, e.label, e.icon, e.color, e.click);
+        if (e.name == std::string_view("BtnContinue")) {
+            AddBreathing(button->object(), nullptr);  // the way back into play
+        }
         y -= 175.0f;
     }
+    AddPointerSprite(engine, 0.48f);  // about 38 pixels tall on the reference screen
 }
 
 }  // namespace parkingorder

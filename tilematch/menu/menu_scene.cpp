@@ -24,6 +24,7 @@
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
+#include "view/view_effects.h"
 
 namespace tilematch {
 
@@ -185,6 +186,7 @@ void BuildMenuButtons(Engine& engine, SceneObject* canvas, MenuManager& menu) {
     platform::Button* play =
         MakePopButton(engine, "BtnPlay", canvas, {0.5f, 0.0f}, {640, 210}, {0, 270}, "Play", "play",
                       colors::kGreen, [&menu] { menu.TouchPlay(); });
+    AddBreathing(play->object(), PopHolder(play)->GetBehaviour<platform::AnimatedView>());
     menu.revealAt075.push_back(PopHolder(play));
 }
 
@@ -210,6 +212,7 @@ void BuildLoadScene(Engine& engine) {
     logo->GetBehaviour<platform::RectTransform>()->anchoredPosition.y = -600;
     platform::MakeLabel(engine, "Loading", canvas, {0.5f, 0.3f}, {800, 100}, {0, 0}, "Loading...",
                         60, Color::White().WithAlpha(0.9f), false);
+    AddSpinner(engine, canvas, {0.5f, 0.3f}, {0, 130}, 110, Color::White().WithAlpha(0.9f));
     engine.CreateObject("LoadSceneManager")->AddBehaviour<LoadSceneManager>();
 }
 
