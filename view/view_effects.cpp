@@ -7,6 +7,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/ui/animated_view.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "view/decorative_motion.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr int kRays = 8;  // each spans the diameter, so 16 spokes
 constexpr int kSpinnerDots = 10;
 constexpr float kSpinnerDegreesPerFrame = -6.0f;  // clockwise, one turn a second at 60 frames
+
+// MakeUiNode puts the pivot at the anchor; these turn about their middle, which `position` names.
+platform::SceneObject* MakeTurningNode(platform::Engine& engine, const std::string& name,
+                                       platform::SceneObject* parent, glm::vec2 anchor,
+                                       glm::vec2 position, float diameter) {
+    platform::SceneObject* node =
+        platform::MakeUiNode(engine, name, parent, anchor, {diameter, diameter}, position);
+    node->GetBehaviour<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+    return node;
+}
 
 void AddSoftShape(platform::SceneObject* node, platform::Color color, platform::UiShape shape,
                   float radius = 0.0f) {
@@ -28,14 +39,14 @@ platform::SceneObject* AddBackLight(platform::Engine& engine, platform::SceneObj
                                     glm::vec2 anchor, glm::vec2 position, float diameter,
                                     platform::Color color, platform::AnimatedView* view) {
     platform::SceneObject* glow =
-        platform::MakeUiNode(engine, "BackLight", parent, anchor, {diameter, diameter}, position);
+        MakeTurningNode(engine, "BackLight", parent, anchor, position, diameter);
     glow->SetAsFirstSibling();
     for (int i = 0; i < kRays; ++i) {
         platform::SceneObject* ray = platform::MakeUiNode(
-            engine, "Ray" + std::to_string(i), glow, {0.5f, 0.5f}, {diameter * 0.13f, diameter});
+            engine, "Ray" + std::to_string(i), glow, {0.5f, 0.5f}, {diameter * 0.09f, diameter});
         ray->setLocalEulerAngles({0.0f, 0.0f, 180.0f * static_cast<float>(i) / kRays});
-        AddSoftShape(ray, color.WithAlpha(color.a * 0.55f), platform::UiShape::RoundedRect,
-                     diameter * 0.06f);
+        AddSoftShape(ray, color.WithAlpha(color.a * 0.5f), platform::UiShape::RoundedRect,
+                     diameter * 0.045f);
     }
     platform::SceneObject* core =
         platform::MakeUiNode(engine, "Core", glow, {0.5f, 0.5f}, glm::vec2(diameter * 0.55f));
@@ -56,7 +67,7 @@ platform::SceneObject* AddSpinner(platform::Engine& engine, platform::SceneObjec
                                   glm::vec2 anchor, glm::vec2 position, float diameter,
                                   platform::Color color) {
     platform::SceneObject* spinner =
-        platform::MakeUiNode(engine, "Spinner", parent, anchor, {diameter, diameter}, position);
+        MakeTurningNode(engine, "Spinner", parent, anchor, position, diameter);
     const float dot = diameter * 0.2f;
     const float radius = (diameter - dot) * 0.5f;
     for (int i = 0; i < kSpinnerDots; ++i) {

@@ -255,7 +255,7 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
     screen->coinsTextWinPanel = MakeCounterPill(engine, "WinCoins", winCard, {0.5f, 0.5f}, {0, -52},
                                                 "coin", colours::kGold, Style());
     auto* winView = winCard->parent()->GetBehaviour<platform::AnimatedView>();
-    AddBackLight(engine, winCard, {0.5f, 1.0f}, {0, -124}, 330, colours::kGold.WithAlpha(0.5f),
+    AddBackLight(engine, winCard, {0.5f, 1.0f}, {0, -170}, 300, colours::kGold.WithAlpha(0.5f),
                  winView);
     platform::Button* next = MakeButton(
         engine, "NextButton", winCard, {0.5f, 0.0f}, {250, 78}, {0, 96}, "Next", "",

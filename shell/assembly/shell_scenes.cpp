@@ -76,7 +76,7 @@ void BuildSplashScene(Engine& engine) {
     shell_art::AddTitle(engine, canvas, "Puzzle Compendium", "Park, pour, match and sort");
     platform::MakeLabel(engine, "Hint", canvas, {0.5f, 0.22f}, {900, 70}, {0, 0}, "Loading...", 40,
                         Color::White().WithAlpha(0.85f), false);
-    AddSpinner(engine, canvas, {0.5f, 0.22f}, {0, 110}, 90, Color::White().WithAlpha(0.85f));
+    AddSpinner(engine, canvas, {0.5f, 0.22f}, {0, 120}, 100, Color::White().WithAlpha(0.85f));
     auto* splash = engine.CreateObject("Splash")->AddBehaviour<Tarn_SplashScreen>();
     splash->NextScene = Scenes::MainMenu;
     splash->WaitTime = 2.5f;

@@ -70,7 +70,7 @@ void BuildWinReward(Engine& engine, SceneObject* root, WinPopup2& win) {
     win.popupReward = card;
     win.txtLevel =
         MakeInkLabel(engine, "LevelText", card, {0.5f, 1.0f}, {700, 70}, {0, -110}, "Level 1", 52);
-    AddBackLight(engine, card, {0.5f, 1.0f}, {0, -240}, 700, colors::kGold.WithAlpha(0.5f),
+    AddBackLight(engine, card, {0.5f, 1.0f}, {0, -335}, 560, colors::kGold.WithAlpha(0.5f),
                  card->GetBehaviour<platform::AnimatedView>());
     BuildWinStars(engine, card, win);
     MakeInkLabel(engine, "RewardText", card, {0.5f, 0.5f}, {700, 70}, {0, 0}, "Your reward", 48);

@@ -46,8 +46,7 @@ SceneObject* BuildWinPopUp(Engine& engine, SceneObject* canvas) {
     }
     auto* win = root->AddBehaviour<WinPopUp>();
     auto* view = root->GetBehaviour<platform::AnimatedView>();
-    AddBackLight(engine, root, {0.5f, 0.5f}, {0, 60}, 1150, tm_colors::kGold.WithAlpha(0.45f),
-                 view);
+    AddBackLight(engine, root, {0.5f, 0.5f}, {0, 0}, 1150, tm_colors::kGold.WithAlpha(0.7f), view);
     platform::Button* next = platform::MakeButton(
         engine, "BtnNext", card, {0.5f, 0.0f}, {440, 150}, {0, 70}, "Next", "", tm_colors::kGreen,
         [win] { win->Next(); }, TileMatchUiStyle());
