@@ -274,6 +274,28 @@ TEST_F(GameplayTest, SolvedWhenTheLastCarParksWithPlainZonesEmpty) {
     EXPECT_FALSE(manager()._moving);
 }
 
+// The completion panel's glow turns from the moment it shows and its Next button breathes; the
+// loading panel that follows Next turns its spinner.
+TEST_F(GameplayTest, TheCompletionGlowTurnsNextBreathesAndLoadingSpins) {
+    UseLevelFile(0, R"([["Blue",[1]],["",[0,2]],["Red",[1]]])");
+    StartLevel(0);
+    TapZone(0);
+    engine.StepSeconds(1.6);
+    ASSERT_TRUE(IsShown("CompletePanel"));
+    const platform::SceneObject* glow = engine.Find("CompletePanel")->FindInChildren("BackLight");
+    ASSERT_NE(glow, nullptr);
+    const float before = glow->localEulerAngles().z;
+    engine.StepSeconds(0.5);
+    EXPECT_NEAR(std::fmod(glow->localEulerAngles().z - before + 360.0f, 360.0f), 45.0f, 2.0f);
+    EXPECT_GT(engine.Find("BtnNext")->localScale().x, 1.02f);
+    ui().NextLevel();
+    const platform::SceneObject* spinner = engine.Find("LoadingPanel")->FindInChildren("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    const float start = spinner->localEulerAngles().z;
+    engine.StepFrames(10);
+    EXPECT_NEAR(std::fmod(start - spinner->localEulerAngles().z + 360.0f, 360.0f), 60.0f, 0.5f);
+}
+
 TEST_F(GameplayTest, StartAndCompletionAreReportedToAnalytics) {
     platform::SceneObject* analytics = engine.CreateObject("Analytics");
     engine.DontDestroyOnLoad(analytics);

@@ -116,6 +116,35 @@ TEST_F(GameSceneTest, AResizedWindowLaysTheBottlesOutAgainAtOnce) {
     EXPECT_TRUE(Shown("WinPanel"));
 }
 
+// The won level's panel: the glow behind its stars turns steadily and Next breathes; the
+// coins-earned popup switches itself off 1.2 s after the latest completed bottle.
+TEST_F(GameSceneTest, TheWinPanelGlowsAndTheCoinsPopupSwitchesItselfOff) {
+    StartLevel(LevelsCategories::Easy, 1);
+    GameScManger& screen = *GameScManger::instance;
+    screen.givePlayerBottleCoins();
+    Seconds(0.6);
+    screen.givePlayerBottleCoins();
+    Seconds(0.8);
+    EXPECT_TRUE(Shown("CoinsEarned")) << "counted from the second bottle";
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("CoinsEarned"));
+
+    PlaySolution();
+    Seconds(3.0);
+    ASSERT_TRUE(Shown("WinPanel"));
+    const platform::SceneObject* glow = engine.Find("WinPanel")->FindInChildren("BackLight");
+    ASSERT_NE(glow, nullptr);
+    const float before = glow->localEulerAngles().z;
+    Seconds(0.5);
+    EXPECT_NEAR(std::fmod(glow->localEulerAngles().z - before + 360.0f, 360.0f), 45.0f, 2.0f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        largest = std::max(largest, engine.Find("NextButton")->localScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);
+}
+
 TEST_F(GameSceneTest, WinShowsThePanelAfterTwoSecondsWithTheLevelAndSendsTheEvents) {
     platform::LogCapture log;
     StartLevel(LevelsCategories::Easy, 2);
