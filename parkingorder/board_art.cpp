@@ -5,7 +5,9 @@
 
 #include "parkingorder/board/zone_layout.h"
 #include "parkingorder/car_controller.h"
+#include "platform/render/colour_symbols.h"
 #include "platform/render/sprite_renderer.h"
+#include "shell/progress/colour_blind_mode.h"
 
 namespace parkingorder {
 
@@ -20,6 +22,11 @@ constexpr int kZoneOrder = -10;
 constexpr int kMarkerRingOrder = -9;
 constexpr int kMarkerBadgeOrder = 40;
 constexpr int kCarRestOrder = 21;
+constexpr int kBaySymbolOrder = 1;  // above the roads, below the cars
+
+// The colour-blind palette's entries for blue, red, yellow, green and pink: the five of its
+// twelve that lie furthest apart.
+constexpr std::array<int, kColorCount> kColourBlindEntry{1, 0, 2, 6, 4};
 
 // Lengths of the three road templates: a hexagon side, a long and a short diagonal.
 constexpr std::array<float, 3> kRoadLength{kHexRadius, 2.0f * kHexRadius, 1.7320508f * kHexRadius};
@@ -51,6 +58,20 @@ SpriteRenderer* AddRounded(SceneObject* object, glm::vec2 size, glm::vec2 offset
     return sprite;
 }
 
+// The colour's symbol while the colour-blind mode is on, `size` units across at `at`.
+void AddColourSymbol(platform::Engine& engine, SceneObject* parent, ZoneColor color, glm::vec2 at,
+                     float size, int order) {
+    if (!ColourBlindMode::IsOn() || color == ZoneColor::None) {
+        return;
+    }
+    SceneObject* holder = engine.CreateObject("ColourSymbol", parent);
+    holder->setLocalPosition({at.x, at.y, 0.0f});
+    auto* symbol = holder->AddBehaviour<platform::ColourSymbolRenderer>();
+    symbol->symbol = ColourSymbolOf(color);
+    symbol->size = size;
+    symbol->sortingOrder = order;
+}
+
 SceneObject* BuildCar(platform::Engine& engine, SceneObject* parent, ZoneColor color) {
     SceneObject* car = engine.CreateObject("Car" + std::string(ColorName(color)), parent);
     const Color body = CarColor(color);
@@ -75,6 +96,7 @@ SceneObject* BuildCar(platform::Engine& engine, SceneObject* parent, ZoneColor c
         AddShape(car, SpriteShape::Ellipse, {0.13f, 0.13f}, {0.5f, y}, Color::Hex(0xFFF7C2), o);
         AddShape(car, SpriteShape::Ellipse, {0.05f, 0.05f}, {0.52f, y}, Color::Hex(0x3A3A3A), o);
     }
+    AddColourSymbol(engine, car, color, {-0.1f, 0.0f}, 0.46f, o);
     auto* controller = car->AddBehaviour<CarController>();
     controller->myColor = color;
     return car;
@@ -108,7 +130,15 @@ std::string RoadTemplateName(int which) {
     return kRoadNames.at(which);
 }
 
+platform::ColourSymbol ColourSymbolOf(ZoneColor color) {
+    return platform::ColourSymbolAt(kColourBlindEntry.at(static_cast<size_t>(color) - 1));
+}
+
 Color CarColor(ZoneColor color) {
+    if (ColourBlindMode::IsOn() && color != ZoneColor::None) {
+        return platform::ColourBlindPaletteColour(
+            kColourBlindEntry.at(static_cast<size_t>(color) - 1));
+    }
     switch (color) {
         case ZoneColor::Blue:
             return Color::Hex(0x3D8BFD);
@@ -177,12 +207,14 @@ SceneObject* BuildZoneObject(platform::Engine& engine, int zoneIndex, SceneObjec
     lines->filled = false;
     lines->outlineWidth = 0.05f;
     lines->outlineColor = Color(1, 1, 1, 0.85f);
+    // Off the middle, where a parked car of another colour leaves it in sight.
+    AddColourSymbol(engine, place, color, {0.52f, -0.52f}, 0.44f, kBaySymbolOrder);
     place->SetActive(false);
     return place;
 }
 
 void SetSortingOrder(SceneObject& root, int order) {
-    for (auto* sprite : root.GetBehavioursInChildren<SpriteRenderer>(true)) {
+    for (auto* sprite : root.GetBehavioursInChildren<platform::Renderer>(true)) {
         sprite->sortingOrder = order;
     }
 }

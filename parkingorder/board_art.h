@@ -4,6 +4,7 @@
 
 #include "parkingorder/board/zone.h"
 #include "platform/core/color.h"
+#include "platform/render/colour_symbols.h"
 #include "platform/scene/engine.h"
 
 namespace parkingorder {
@@ -15,9 +16,12 @@ inline constexpr float kZoneRadius = 0.85f;
 [[nodiscard]] std::string CarTemplateName(ZoneColor color);
 [[nodiscard]] std::string RoadTemplateName(int which);
 
-// The car colours and the softer tint of their parking zones.
+// The car colours (the colour-blind palette's while that mode is on) and the softer tint of their
+// parking zones.
 [[nodiscard]] platform::Color CarColor(ZoneColor color);
 [[nodiscard]] platform::Color ZoneTint(ZoneColor color);
+// The symbol that cars and bays of a colour wear while the colour-blind mode is on.
+[[nodiscard]] platform::ColourSymbol ColourSymbolOf(ZoneColor color);
 
 // Registers the five car templates (each with its CarController colour) and the three road
 // templates (a side of the hexagon, a long and a short diagonal), each reaching from its origin

@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_text.h"
@@ -117,18 +118,17 @@ SceneObject* BuildConfetti(platform::Engine& engine) {
 }
 
 platform::Toggle* MakeToggle(platform::Engine& engine, SceneObject* parent, glm::vec2 position,
-                             const std::string& label) {
-    SceneObject* row = MakeUiNode(engine, "AnimToggle", parent, {0.5f, 0.5f}, {620, 110}, position);
-    auto* box = MakeCard(engine, "AnimToggleBox", row, {0.0f, 0.5f}, {100, 100}, {0, 0},
-                         Color::White(), 24);
+                             const std::string& label, const std::string& name) {
+    SceneObject* row = MakeUiNode(engine, name, parent, {0.5f, 0.5f}, {620, 110}, position);
+    auto* box =
+        MakeCard(engine, name + "Box", row, {0.0f, 0.5f}, {100, 100}, {0, 0}, Color::White(), 24);
     box->outlineWidth = 6;
     box->outlineColor = kGreenButton;
     SceneObject* checkNode = MakeUiNode(engine, "Check", &box->object(), {0.5f, 0.5f}, {70, 70});
-    auto* check = checkNode->AddBehaviour<platform::UiImage>();
-    check->shape = platform::UiShape::Icon;
-    check->iconName = "check";
+    // Drawn from its parts: a named picture icon has no picture on the software display.
+    auto* check = checkNode->AddBehaviour<platform::UiIcon>();
+    check->icon = platform::Icon::Check;
     check->color = kGreenButton;
-    check->raycastTarget = false;
     auto* text = MakeLabel(engine, "Label", row, {1.0f, 0.5f}, {490, 100}, {0, 0}, label, 46, kInk);
     text->align = platform::TextAlign::Left;
     auto* toggle = box->object().AddBehaviour<platform::Toggle>();
@@ -248,15 +248,19 @@ void BuildScreen(platform::Engine& engine, UIController& ui, HintGuide& hints) {
 
     // Pause.
     SceneObject* pausePanel = nullptr;
-    SceneObject* pauseCard = MakeDialog(engine, "PausePanel", canvas, {840, 980}, &pausePanel);
+    SceneObject* pauseCard = MakeDialog(engine, "PausePanel", canvas, {840, 1040}, &pausePanel);
     MakeLabel(engine, "Title", pauseCard, {0.5f, 1.0f}, {700, 140}, {0, -50}, "Paused", 90, kInk);
-    ui.animToggle = MakeToggle(engine, pauseCard, {0, 190}, "Drive animation");
+    ui.colourBlindToggle =
+        MakeToggle(engine, pauseCard, {0, 265}, "Colour-blind mode", "ColourBlindToggle");
+    ui.colourBlindToggle->onValueChanged.AddListener(
+        [&ui](bool on) { ui.SwitchColourBlindMode(on); });
+    ui.animToggle = MakeToggle(engine, pauseCard, {0, 145}, "Drive animation", "AnimToggle");
     ui.animToggle->onValueChanged.AddListener([&ui](bool) { ui.OnOffAnim(); });
-    MakeButton(engine, "BtnResume", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, 20}, "Resume"s, "",
+    MakeButton(engine, "BtnResume", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -20}, "Resume"s, "",
                kGreenButton, [&ui] { ui.Resume(); });
-    MakeButton(engine, "BtnPauseRestart", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -150},
+    MakeButton(engine, "BtnPauseRestart", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -190},
                "Restart"s, "", kOrangeButton, [&ui] { ui.Reset(); });
-    MakeButton(engine, "BtnPauseHome", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -320}, "Home"s, "",
+    MakeButton(engine, "BtnPauseHome", pauseCard, {0.5f, 0.5f}, {560, 140}, {0, -360}, "Home"s, "",
                kBlueButton, [&ui] { ui.MainMenu(); });
     pausePanel->SetActive(false);
     ui.pausePanel = pausePanel;

@@ -12,6 +12,7 @@
 #include "platform/scene/time.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_text.h"
+#include "shell/progress/colour_blind_mode.h"
 
 namespace parkingorder {
 
@@ -60,6 +61,9 @@ void UIController::OnStart() {
     if (animToggle) {
         animToggle->SetIsOnWithoutNotify(SaveData_New::Instance()->showAnim);
     }
+    if (colourBlindToggle) {
+        colourBlindToggle->SetIsOnWithoutNotify(ColourBlindMode::IsOn());
+    }
     SendEvent(EventName(level, "started"), "started");
 
     const GameManager_ParkingOrder* manager = GameManager_ParkingOrder::Instance();
@@ -100,6 +104,12 @@ void UIController::ShowComplete() {
 
 void UIController::OnOffAnim() {
     SaveData_New::Instance()->SwitchAnim();
+}
+
+void UIController::SwitchColourBlindMode(bool on) {
+    ColourBlindMode::Set(on);
+    // Cars and bays take their colours and symbols when built: the level starts again with them.
+    Reset();
 }
 
 void UIController::Reset() {

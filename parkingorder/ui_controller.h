@@ -32,6 +32,7 @@ class UIController final : public platform::Behaviour {
     platform::Ref<platform::SceneObject> loadingPanel;  // a timed loading screen into "gameplay"
     platform::Ref<platform::SceneObject> completeParticles;
     platform::Ref<platform::Toggle> animToggle;
+    platform::Ref<platform::Toggle> colourBlindToggle;
     platform::Ref<platform::AudioSource> backgroundMusic;
 
     // --- state ---
@@ -47,6 +48,8 @@ class UIController final : public platform::Behaviour {
 
     // --- screen controls ---
     void OnOffAnim();
+    // Stores the colour-blind switch and starts the level again in the new look.
+    void SwitchColourBlindMode(bool on);
     void Reset();
     void MainMenu();
     void PauseGame();

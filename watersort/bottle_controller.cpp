@@ -11,6 +11,7 @@
 #include "watersort/bottle_rules.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/levle_geneartor.h"
+#include "watersort/liquid_look.h"
 
 namespace watersort {
 namespace {
@@ -41,6 +42,7 @@ void BottleController::OnLateUpdate() {
     if (bottle_Animator) {
         bottle_Animator->SetBool("not_the_same", false);
     }
+    RecordLayerSymbols();
 }
 
 void BottleController::UpadateTopColorValues() {
@@ -127,8 +129,8 @@ platform::Routine BottleController::RotateBottle() {
             if (!streaming) {
                 streaming = true;
                 if (lineRenderer) {
-                    lineRenderer->color = topColor.WithAlpha(1.0f);
-                    lineRenderer->endColor = topColor.WithAlpha(1.0f);
+                    lineRenderer->color = ShownLiquid(topColor).WithAlpha(1.0f);
+                    lineRenderer->endColor = ShownLiquid(topColor).WithAlpha(1.0f);
                     lineRenderer->points = {pivot, pivot - glm::vec3(0.0f, kStreamLength, 0.0f)};
                     lineRenderer->setEnabled(true);
                 }
@@ -265,6 +267,19 @@ void BottleController::bottleInselected() {
     p.y -= 5.0f * Clamp01(platform::Time::deltaTime());
     p.z = 0.0f;
     object().setPosition(p);
+}
+
+void BottleController::RecordLayerSymbols() {
+    auto* list = object().GetBehaviour<platform::ColourSymbolList>();
+    if (!list) {
+        list = object().AddBehaviour<platform::ColourSymbolList>();
+    }
+    list->symbols.clear();
+    for (int i = 0; i < std::clamp(numberOfColorsInBottle, 0, kBottleCapacity); ++i) {
+        if (const auto symbol = LiquidSymbol(bottleColors[i])) {
+            list->symbols.push_back(*symbol);
+        }
+    }
 }
 
 void BottleController::setBottlemaskr() {

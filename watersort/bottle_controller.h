@@ -100,6 +100,9 @@ class BottleController final : public platform::Behaviour {
     void OnLateUpdate() override;
 
   private:
+    // The layers' symbols for automation while the colour-blind mode is on; every frame, as the
+    // switch may change at any moment.
+    void RecordLayerSymbols();
     platform::Routine MoveBottle();
     platform::Routine RotateBottle();
     platform::Routine RotateBottleBack();

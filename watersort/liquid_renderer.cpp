@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include <glm/common.hpp>
 
 #include "platform/render/camera_view.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene_object.h"
+#include "watersort/liquid_look.h"
 
 namespace watersort {
 namespace {
@@ -25,6 +29,25 @@ platform::Color Scaled(const platform::Color& c, float k) {
 
 platform::Color Mixed(const platform::Color& c, const platform::Color& with, float t) {
     return platform::Color::Lerp(c, with, t).WithAlpha(c.a);
+}
+
+// The layer's symbol in the middle of its band, as large as the band allows; none on a sliver
+// too thin to read (a layer pouring out).
+void RecordLayerSymbol(const platform::CameraView& view, const std::vector<glm::vec2>& band,
+                       float z, platform::ColourSymbol symbol, platform::DrawList& out) {
+    glm::vec2 low{1e9f}, high{-1e9f};
+    for (const glm::vec2& p : band) {
+        const glm::vec3 s = view.WorldToScreen({p.x, p.y, z});
+        low = glm::min(low, glm::vec2(s.x, s.y));
+        high = glm::max(high, glm::vec2(s.x, s.y));
+    }
+    const glm::vec2 extent = high - low;
+    const float size = std::min(0.5f * extent.x, 0.8f * extent.y);
+    constexpr float kSmallestReadable = 10.0f;  // pixels
+    if (size < kSmallestReadable) {
+        return;
+    }
+    platform::AddColourSymbol(out, symbol, 0.5f * (low + high), size);
 }
 
 }  // namespace
@@ -85,7 +108,10 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
         if (band.empty()) {
             continue;
         }
-        const platform::Color base = Tinted(colours_[i]);
+        // Looked up once a band: the switch is a stored value, not free to read per vertex.
+        const std::optional<platform::ColourSymbol> symbol = LiquidSymbol(colours_[i]);
+        const platform::Color base = Tinted(ShownLiquid(colours_[i]));
+        const platform::Color bodyTint = body[i] ? ShownLiquid(body[i]->color) : base;
         std::vector<platform::DrawVertex> vertices;
         glm::vec2 centre{0.0f};
         for (const glm::vec2& p : band) {
@@ -100,7 +126,7 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
             const float light = 1.08f - 0.28f * (u + 0.25f) * (u + 0.25f);
             platform::Color c = Scaled(base, light);
             if (body[i]) {
-                c = Mixed(c, body[i]->color, 0.12f * std::max(0.0f, 1.0f - std::abs(u + 0.3f)));
+                c = Mixed(c, bodyTint, 0.12f * std::max(0.0f, 1.0f - std::abs(u + 0.3f)));
             }
             return c;
         };
@@ -116,6 +142,9 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
             vertices.push_back({{sb.x, sb.y}, shade(b)});
         }
         out.AddTriangles(std::move(vertices));
+        if (symbol) {
+            RecordLayerSymbol(view, band, z, *symbol, out);
+        }
         // The surface sprite: a light lens along the top of the top layer.
         if (surface[i]) {
             const float top =
@@ -130,7 +159,9 @@ void LiquidRenderer::Record(const platform::CameraView& view, platform::DrawList
                     const glm::vec3 s = view.WorldToScreen({p.x, p.y, z});
                     points.push_back({s.x, s.y});
                 }
-                out.FillPolygon(std::move(points), Tinted(surface[i]->color));
+                const platform::Color lensColour =
+                    symbol ? HalfSaturation(ShownLiquid(colours_[i])) : surface[i]->color;
+                out.FillPolygon(std::move(points), Tinted(lensColour));
             }
         }
     }

@@ -9,6 +9,8 @@
 #include "platform/ui/animated_view.h"
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_kit.h"
+#include "platform/ui/ui_text.h"
+#include "shell/progress/colour_blind_mode.h"
 #include "view/scene_fitting.h"
 #include "view/screen_fitting.h"
 #include "view/timed_switch_off.h"
@@ -307,11 +309,31 @@ void BuildMusicSwitch(platform::Engine& engine, platform::SceneObject* card, Gam
     m.controller->MusicOffBtn = &off->object();
 }
 
+// The colour-blind switch of the pause panel. The bottles follow it at once: they read it each
+// time they draw.
+void BuildColourBlindSwitch(platform::Engine& engine, platform::SceneObject* card) {
+    auto caption = [] {
+        return std::string(ColourBlindMode::IsOn() ? "Colour-blind mode: on"
+                                                   : "Colour-blind mode: off");
+    };
+    platform::Button* button =
+        MakeButton(engine, "ColourBlindButton", card, {0.5f, 0.0f}, {330, 54}, {0, 200}, caption(),
+                   "", colours::kBlue, nullptr, Corner(27.0f));
+    platform::UiText* text = button->object().GetBehaviourInChildren<platform::UiText>(true);
+    button->onClick.AddListener([text, caption] {
+        ColourBlindMode::Set(!ColourBlindMode::IsOn());
+        if (text) {
+            text->text = caption();
+        }
+    });
+}
+
 void BuildPausePanel(platform::Engine& engine, platform::SceneObject* canvas, GameManagers m) {
     GameScManger* screen = m.screen;
     platform::SceneObject* card =
-        MakeModal(engine, "PausePanel", canvas, {420, 400}, "Paused", colours::kInk, Style());
+        MakeModal(engine, "PausePanel", canvas, {420, 460}, "Paused", colours::kInk, Style());
     BuildMusicSwitch(engine, card, m);
+    BuildColourBlindSwitch(engine, card);
     MakeButton(
         engine, "ResumeButton", card, {0.5f, 0.0f}, {280, 72}, {0, 110}, "Resume", "",
         colours::kGreen, [screen] { screen->palyClickSound(), screen->resumeGame(); },

@@ -1,6 +1,7 @@
 // One frame of Water Sort's largest board (Hard 200: 14 bottles) while a bottle pours: the
 // frame loop with every bottle's liquid and glass recorded, with and without rasterising; then
-// recorded and rasterised with the current triangle filler and with the reference one.
+// recorded and rasterised with the current triangle filler and with the reference one; and
+// rasterised with the colour-blind mode on (a symbol on every layer).
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_system.h"
+#include "shell/progress/colour_blind_mode.h"
 #include "tests/platform/render/reference_surface_filler.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/keys.h"
@@ -31,7 +33,7 @@ using namespace watersort;
 
 class PourBench {
   public:
-    explicit PourBench(bool rasterise) {
+    explicit PourBench(bool rasterise, bool colourBlind = false) {
         const auto folder = std::filesystem::temp_directory_path() / "watersort_frame_bench";
         std::filesystem::remove_all(folder);
         platform::PersistentData::SetFolder(folder);
@@ -39,6 +41,7 @@ class PourBench {
         platform::Prefs::SetInt(kKeyGdprStatus, 0);
         platform::Prefs::SetString(kKeySelectedCategory, "Hard");
         platform::Prefs::SetInt(kKeyCurrentLevelIndex, 200);
+        ColourBlindMode::Set(colourBlind);
         platform::Device().screenWidth = 540;
         platform::Device().screenHeight = 960;
         input_ = &engine_.System<platform::InputSystem>();
@@ -100,8 +103,8 @@ class PourBench {
     platform::RenderSystem* render_ = nullptr;
 };
 
-void RunPourFrames(benchmark::State& state, bool rasterise) {
-    PourBench bench(rasterise);
+void RunPourFrames(benchmark::State& state, bool rasterise, bool colourBlind = false) {
+    PourBench bench(rasterise, colourBlind);
     bench.StartPour();
     for (auto _ : state) {
         if (!bench.Pouring()) {
@@ -119,6 +122,9 @@ void BM_FramePouringRecorded(benchmark::State& state) {
 }
 void BM_FramePouringRasterised(benchmark::State& state) {
     RunPourFrames(state, true);
+}
+void BM_FramePouringRasterisedColourBlind(benchmark::State& state) {
+    RunPourFrames(state, true, true);
 }
 // Each frame recorded, then rasterised with the reference filler and the current one.
 void BM_FramePouringSideBySide(benchmark::State& state) {
@@ -148,5 +154,6 @@ BENCHMARK(BM_FramePouringSideBySide)
 
 BENCHMARK(BM_FramePouringRecorded)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FramePouringRasterised)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramePouringRasterisedColourBlind)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

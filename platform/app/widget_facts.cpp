@@ -1,5 +1,6 @@
 #include "platform/app/widget_facts.h"
 
+#include "platform/render/colour_symbols.h"
 #include "platform/scene/automation_hint.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/selectable.h"
@@ -33,6 +34,17 @@ void DescribeWidgetsOf(const SceneObject& object, nlohmann::json& out) {
             facts["target"] = hint->target;
         }
         out["hint"] = std::move(facts);
+    }
+    if (const auto* symbol = object.GetBehaviour<ColourSymbolRenderer>()) {
+        out["symbol"] = ColourSymbolName(symbol->symbol);
+    }
+    if (const auto* list = object.GetBehaviour<ColourSymbolList>();
+        list && !list->symbols.empty()) {
+        nlohmann::json names = nlohmann::json::array();
+        for (ColourSymbol s : list->symbols) {
+            names.push_back(ColourSymbolName(s));
+        }
+        out["symbols"] = std::move(names);
     }
 }
 

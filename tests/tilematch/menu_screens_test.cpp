@@ -3,6 +3,7 @@
 
 #include "platform/core/random.h"
 #include "services/open_url.h"
+#include "shell/progress/colour_blind_mode.h"
 #include "tests/tilematch/screens_fixture.h"
 #include "tilematch/menu/level_popup.h"
 #include "tilematch/menu/menu_manager.h"
@@ -507,6 +508,26 @@ TEST_F(ScreensTest, SoundAndMusicSwitchesSurviveARestart) {
     Click("SettingPanel/BtnMusicGroup/BtnMusic");
     EXPECT_TRUE(Config::isMusic);
     EXPECT_EQ(platform::Prefs::GetInt("music", 0), 1);
+}
+
+// The settings' colour-blind switch is the one the hub and the other games read, and its
+// caption follows the stored value after a restart.
+TEST_F(ScreensTest, TheColourBlindSwitchIsSharedAndSurvivesARestart) {
+    Load("Menu");
+    Seconds(1.0);
+    Click("BtnSetting");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("SettingPanel/BtnColourBlindGroup/BtnColourBlind"), "Colour-blind: off");
+    Click("SettingPanel/BtnColourBlindGroup/BtnColourBlind");
+    EXPECT_TRUE(ColourBlindMode::IsOn());
+    EXPECT_EQ(TextOf("SettingPanel/BtnColourBlindGroup/BtnColourBlind"), "Colour-blind: on");
+    platform::Prefs::Close();
+    platform::Prefs::Open(folder / "prefs.sqlite");
+    Load("Menu");
+    Seconds(1.0);
+    Click("BtnSetting");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("SettingPanel/BtnColourBlindGroup/BtnColourBlind"), "Colour-blind: on");
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ SettingPopup* BuildSettingPopup(Engine& engine, SceneObject* canvas) {
     SceneObject* root = MakeScreenRoot(engine, "SettingPopup", canvas);
     auto* setting = root->AddBehaviour<SettingPopup>();
     SceneObject* card =
-        MakePanelCard(engine, "SettingPanel", root, {900, 1040}, {0, 40}, "Settings");
+        MakePanelCard(engine, "SettingPanel", root, {900, 1240}, {0, 40}, "Settings");
     setting->popup = card;
     platform::Button* sound = nullptr;
     platform::Button* music = nullptr;
@@ -196,12 +196,17 @@ SettingPopup* BuildSettingPopup(Engine& engine, SceneObject* canvas) {
     MakeButtonColumn(engine, card, {560, 150},
                      {
                          {"BtnSettingRate", "Rate Us", "star", colors::kOrange,
-                          [setting] { setting->TouchRate(); }, 10},
+                          [setting] { setting->TouchRate(); }, 100},
                          {"BtnContact", "Contact", "heart", colors::kGreen,
-                          [setting] { setting->TouchContact(); }, -170},
+                          [setting] { setting->TouchContact(); }, -80},
                          {"BtnFollow", "Follow", "plus", colors::kBlue,
-                          [setting] { setting->TouchFollow(); }, -350},
+                          [setting] { setting->TouchFollow(); }, -260},
                      });
+    platform::Button* colourBlind = MakePopButton(
+        engine, "BtnColourBlind", card, {0.5f, 0.5f}, {760, 150}, {0, -440}, ColourBlindCaption(),
+        "check", colors::kPurple, [setting] { setting->TouchColourBlind(); });
+    PopHolder(colourBlind)->SetActive(true);
+    setting->txtColourBlind = ButtonLabel(colourBlind);
     PopHolder(MakePopButton(engine, "BtnSettingClose", card, {1.0f, 1.0f}, {120, 120}, {-20, -20},
                             "", "cross", colors::kRed, [setting] { setting->TouchClose(); }))
         ->SetActive(true);

@@ -6,6 +6,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "services/open_url.h"
+#include "shell/progress/colour_blind_mode.h"
 #include "tilematch/config.h"
 #include "tilematch/menu/menu_manager.h"
 #include "tilematch/screens/popup_parts.h"
@@ -18,6 +19,9 @@ void SettingPopup::OpenSettingPopup() {
     SoundManager::PlaySound_Popup();
     object().SetActive(true);
     icons.Refresh();
+    if (txtColourBlind) {
+        txtColourBlind->text = ColourBlindCaption();
+    }
     HideNow(popup.get());
     ShowView(popup.get());
 }
@@ -35,6 +39,17 @@ void SettingPopup::TouchContact() {
 
 void SettingPopup::TouchFollow() {
     OpenUrl(Links().follow);
+}
+
+std::string ColourBlindCaption() {
+    return ColourBlindMode::IsOn() ? "Colour-blind: on" : "Colour-blind: off";
+}
+
+void SettingPopup::TouchColourBlind() {
+    ColourBlindMode::Set(!ColourBlindMode::IsOn());
+    if (txtColourBlind) {
+        txtColourBlind->text = ColourBlindCaption();
+    }
 }
 
 void SettingPopup::TouchClose() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene/behaviour.h"
 #include "platform/scene/handle.h"
 #include "services/multicast_event.h"
@@ -12,11 +14,13 @@ class UiText;
 
 namespace tilematch {
 
-// Settings: the sound and music switches (kept across runs), rate, contact and follow links.
+// Settings: the sound, music and colour-blind switches (kept across runs), rate, contact and
+// follow links.
 class SettingPopup final : public platform::Behaviour {
   public:
     platform::Ref<platform::SceneObject> popup;
     SoundSwitchIcons icons;
+    platform::Ref<platform::UiText> txtColourBlind;
 
     void OpenSettingPopup();
     void TouchSound() { icons.TouchSound(); }
@@ -24,8 +28,13 @@ class SettingPopup final : public platform::Behaviour {
     void TouchRate();
     void TouchContact();
     void TouchFollow();
+    // Flips the colour-blind switch shared with the hub and the other games.
+    void TouchColourBlind();
     void TouchClose();
 };
+
+// The colour-blind button's caption for the switch as it stands.
+[[nodiscard]] std::string ColourBlindCaption();
 
 // Shows the piggy counter: coins put aside by triples, up to its maximum.
 class PiggyPopup final : public platform::Behaviour {
