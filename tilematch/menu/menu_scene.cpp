@@ -24,6 +24,7 @@
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
+#include "view/mouse_custom.h"
 #include "view/view_effects.h"
 
 namespace tilematch {
@@ -38,7 +39,9 @@ namespace {
 SceneObject* MakeTileMatchCanvas(Engine& engine) {
     SceneObject* camera = engine.CreateObject("Main Camera");
     camera->setTag(std::string(platform::Camera::kMainTag));
+    camera->setPosition({0.0f, 0.0f, -10.0f});
     camera->AddBehaviour<platform::Camera>()->backgroundColor = colors::kBackBottom;
+    AddPointerSprite(engine, 0.4f);  // about 38 pixels tall on the reference screen
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, TileMatchUiStyle());
     platform::UiImage* back =
         platform::AddImage(platform::MakeFillNode(engine, "Backdrop", canvas), colors::kBackTop);

@@ -15,6 +15,7 @@
 #include "tilematch/config.h"
 #include "tilematch/screens/tile_match_style.h"
 #include "tilematch/tilebar/game_manager_tavrel.h"
+#include "view/mouse_custom.h"
 #include "view/view_effects.h"
 
 namespace tilematch::tilebar {
@@ -28,7 +29,9 @@ namespace {
 SceneObject* MakeBackdrop(Engine& engine) {
     SceneObject* camera = engine.CreateObject("Main Camera");
     camera->setTag(std::string(platform::Camera::kMainTag));
+    camera->setPosition({0.0f, 0.0f, -10.0f});
     camera->AddBehaviour<platform::Camera>()->backgroundColor = tm_colors::kBackBottom;
+    AddPointerSprite(engine, 0.4f);  // about 38 pixels tall on the reference screen
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, TileMatchUiStyle());
     platform::UiImage* back = platform::AddImage(platform::MakeFillNode(engine, "Backdrop", canvas),
                                                  Color::Hex(0xf2b36b));
