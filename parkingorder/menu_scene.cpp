@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "parkingorder/board_art.h"
@@ -14,9 +15,14 @@
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_text.h"
 #include "view/mouse_custom.h"
+#include "view/screen_fitting.h"
 #include "view/view_effects.h"
 
 namespace parkingorder {
+
+namespace {
+constexpr float kMenuCameraSize = 6.0f;
+}  // namespace
 
 void BuildMenuScene(platform::Engine& engine) {
     using platform::Color;
@@ -27,8 +33,15 @@ void BuildMenuScene(platform::Engine& engine) {
     cameraObject->setTag(std::string(platform::Camera::kMainTag));
     cameraObject->setPosition({0.0f, 0.0f, -10.0f});
     auto* camera = cameraObject->AddBehaviour<platform::Camera>();
-    camera->orthographicSize = 6.0f;
+    camera->orthographicSize = kMenuCameraSize;
     camera->backgroundColor = Color::Hex(0x8FD19E);
+    // Narrower screens than 9:16 widen the view so the three bays stay whole.
+    auto* refit = cameraObject->AddBehaviour<ScreenChangeRefit>();
+    refit->fitAtStart = true;
+    refit->fit = [camera] {
+        camera->orthographicSize = std::max(
+            kMenuCameraSize, CameraSizeFor(camera->aspect(), kMenuCameraSize, kReferenceAspect));
+    };
 
     // Three cars parked in their bays under the title.
     const ZoneColor shown[] = {ZoneColor::Red, ZoneColor::Yellow, ZoneColor::Blue};

@@ -6,7 +6,10 @@
 #include "parkingorder/manager_menu.h"
 #include "parkingorder/menu_game.h"
 #include "platform/ads/ad_simulation.h"
+#include "platform/core/device.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "services/firebase_analytics.h"
@@ -447,6 +450,26 @@ TEST_F(GameplayTest, TheMenuStartsANewGameOrContinues) {
     engine.StepFrames(2);
     EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 9 * 0);
     EXPECT_EQ(TextOf(ui().txtLevel), "Level 1");
+}
+
+// The menu's view keeps the reference width on screens narrower than 9:16, so its three bays
+// stay whole, keeps its height on wider ones, and follows a resized window.
+TEST_F(GameplayTest, TheMenuViewKeepsItsWidthOnNarrowScreens) {
+    const struct {
+        int width, height;
+        float halfHeight;
+    } cases[] = {{540, 960, 6.0f}, {720, 1600, 7.5f}, {1536, 2048, 6.0f}};
+    for (const auto& c : cases) {
+        platform::Device().screenWidth = c.width;
+        platform::Device().screenHeight = c.height;
+        ASSERT_TRUE(engine.LoadSceneNow("menu"));
+        engine.StepFrames(2);
+        EXPECT_NEAR(platform::Camera::main()->orthographicSize, c.halfHeight, 1e-3f) << c.width;
+    }
+    platform::Screen::FollowWindow(400, 1000);
+    engine.StepFrames(1);
+    EXPECT_NEAR(platform::Camera::main()->orthographicSize, 6.0f * 0.5625f / 0.4f, 0.02f);
+    platform::ResetDevice();
 }
 
 TEST_F(GameplayTest, TheMenuRestoresTimeOpensItsLinksAndQuits) {
