@@ -77,6 +77,7 @@ void GameplayHandler::LevelComplete() {
 void GameplayHandler::HideOffersAndTutorials() {
     Show(challangeModePanel, false);
     Show(revivePenal, false);
+    HidePowerUpPanels();
 }
 
 void GameplayHandler::ShowOneOf(const std::array<ObjectRef, 3>& faces) {
@@ -160,6 +161,7 @@ void GameplayHandler::LevelFail(bool isFail) {
         Show(reviveToResetBtn, true);
         Show(reviveForMovesBtn, false);
         Show(challangeModePanel, false);
+        HidePowerUpPanels();
         if (platform::UiImage* picture = reviveSnapshotOnHit.get()) {
             picture->pictureId = SnapshotCamera::lastPictureId();
             picture->object().SetActive(picture->pictureId >= 0);
@@ -255,8 +257,10 @@ void GameplayHandler::popupCheckerAfterLevelGenerated() {
             Show(grannySpritesArr[static_cast<size_t>(k)], k == shownFor);
         }
         Show(grannyPanel, true);
+    } else if (const LevelFunctionality* level = LevelFunctionality::instance;
+               !level || !level->isBossLevel) {
+        StartPowerUpTutorialCheck();
     }
-    // The power-up tutorial check would start here; power-ups are not part of this loop yet.
 }
 
 }  // namespace parkingjam

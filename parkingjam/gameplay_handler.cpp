@@ -123,6 +123,7 @@ void GameplayHandler::StartNormalLevel() {
                                           : "LEVEL  #  " + std::to_string(levelNum));
     Show(gameplayScene, true);
     UpdateCoins();
+    ShowPowerUpCounts();
     const std::string event = "pj_level_started" + std::to_string(levelNum);
     FirebaseAnalytics::Event(event, event, "started");
 }
@@ -131,6 +132,7 @@ platform::Routine GameplayHandler::AfterStart() {
     co_await platform::WaitRealSeconds(0.1f);
     Invoke("ShowBanner", 0.1f, [this] { ShowBanner(); });
     lastLevelFlag = false;
+    FillPowerUpTimers();
     if (!IsChallenge()) {
         InvokeRepeating("SkipButtonCheck", 1.0f, 0.5f,
                         [this] { RefreshSkipButton(inGameSkipLevelButton); });
@@ -149,6 +151,7 @@ void GameplayHandler::RefreshSkipButton(const ObjectRef& button) {
 }
 
 void GameplayHandler::OnUpdate() {
+    TickPowerUpTimers();
     if (!swipingEnabled || isRevive) {
         return;
     }
@@ -202,6 +205,7 @@ void GameplayHandler::Press(glm::vec2 pointer) {
                 }
                 vehicle->startMoving = vehicle->MoveForward = vehicle->MoveBackward = false;
             }
+            HammerCheck(*vehicle);
         }
     }
     isDraging = true;

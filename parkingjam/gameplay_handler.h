@@ -12,6 +12,7 @@
 
 namespace platform {
 class AudioSource;
+class Button;
 class Camera;
 class UiImage;
 class UiText;
@@ -131,6 +132,59 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void RefreshSkipButton(const ObjectRef& button);
     void RewardedOffer(const TextRef& toast, std::function<void()> onReward);
     void ReloadLevel();
+
+    // --- power-ups: the barrier, pedestrian and hammer power-ups, their offer and tutorials ---
+  public:
+    using ButtonRef = platform::Ref<platform::Button>;
+    bool disableBarriersPowerUpUsed = false;
+    bool disableGranniesPowerUpUsed = false;
+    bool hammerPowerUpInUse = false;  // armed, waiting for a press on a vehicle
+    float totalTimeForDisablingBarriers = 6.0f;
+    float totalTimeForDisablingGrannies = 6.0f;
+    float timeLeftForDisablingBarriers = 0.0f;
+    float timeLeftForDisablingGrannies = 0.0f;
+    int coinsForPurchasingBarrierPowerUps = 600;
+    int coinsForPurchasingCharacterPowerUps = 500;
+    int coinsForPurchasingHammerPowerUps = 300;
+    int powerUpID = 0;  // what the offer sells: 1 barriers, 2 pedestrians, 3 hammer
+    ButtonRef disableBarriersPowerUpBtn, disableGranniesPowerUpBtn, hammerPowerUpBtn;
+    TextRef disableBarriersCount, disableGranniesCount, hammerCount;
+    platform::Ref<platform::UiImage> barriersFillBar, granniesFillBar;
+    ObjectRef barrierTutorialPanel, characterTutorialPanel, hammerTutorialPanel;
+    ObjectRef rewardedPanelForPowerUps;
+    TextRef coinsAmountForPowerUpsPurchase, powerupToast;
+    std::string hammerObj = "pj_hammer";
+    ObjectRef hammer;
+    platform::Ref<MovementScript> VehicleToDisableOnHammerHit;
+
+    void DisableBarriersPowerUp();
+    void DisableGranniesPowerUp();
+    void HammerPowerUp();
+    void PurchasePowerUpWithCoins();
+    void onRewardForPowerUpsBtn();
+    void ClosePowerUpOffer();
+    // The hammer's animation has ended: it goes 1 s later, and the vehicles stop flashing.
+    void HammerMethod();
+    void ShowPowerUpCounts();
+    void FillPowerUpTimers();
+    // Shows at most one power-up tutorial, 1.5 s (real time) from now.
+    void StartPowerUpTutorialCheck();
+    void HidePowerUpPanels();
+
+  private:
+    void TickPowerUpTimers();
+    // A press selected this vehicle: strikes it when the hammer is armed.
+    void HammerCheck(MovementScript& vehicle);
+    platform::Routine PowerUpTutorialCheck();
+    void ShowPowerUpTutorial(const ObjectRef& panel, const ButtonRef& button);
+    void UsePowerUp(int id);
+    void OpenPowerUpOffer(int id);
+    void AddPowerUp(int id);
+    void SetBarriersDown(bool down);
+    void SetPedestriansStopped(bool stopped);
+    void SetVehiclesFlashing(bool on);
+    // The reward of the video asked for last; cleared once paid, so a second report pays nothing.
+    int pendingPowerUpReward_ = 0;
 };
 
 }  // namespace parkingjam

@@ -77,7 +77,7 @@ void GameplayHandler::CheckOnPopUpClosed(SceneObject* popUp) {
     if (popUp) {
         popUp->SetActive(false);
     }
-    // The power-up tutorial check would start here.
+    StartPowerUpTutorialCheck();
 }
 
 void GameplayHandler::ShowBanner() {

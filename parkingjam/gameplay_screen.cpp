@@ -4,6 +4,7 @@
 
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
+#include "parkingjam/power_up_panels.h"
 #include "parkingjam/ui_look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -338,6 +339,7 @@ void BuildGameplayScreen(platform::Engine& engine, GameplayHandler& handler) {
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, Style());
     const Screen s{engine, handler, canvas};
     BuildHud(s);
+    BuildPowerUpPanels(engine, handler, canvas);
     BuildPopups(s);
     BuildPause(s);
     BuildRevive(s);

@@ -23,9 +23,8 @@ class LevelFunctionality : public platform::SingleInstance<LevelFunctionality> {
     void CheckCompletionStatus();
     // A pedestrian was hit: the loss, once.
     void CheckFailStatus();
-    // The power-up buttons' visibility after the build; the buttons are not part of this
-    // level loop yet, so nothing is shown.
-    void PowerUpBtnsActivation() {}
+    // The power-up buttons' visibility after the build.
+    void PowerUpBtnsActivation();
 };
 
 }  // namespace parkingjam

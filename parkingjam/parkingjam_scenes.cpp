@@ -5,6 +5,7 @@
 #include "parkingjam/environment_patches.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/gameplay_screen.h"
+#include "parkingjam/hammer_script.h"
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/level_generation.h"
 #include "parkingjam/lot_templates.h"
@@ -135,6 +136,7 @@ void BuildParkingJamScene(platform::Engine& engine, GeneratorKind kind) {
         physics.IgnoreLayerCollision(kIgnoreVehicleLayer, layer);
     }
     RegisterLotTemplates(engine);
+    RegisterHammerTemplates(engine);
     RegisterPatchTemplates(engine);
     if (auto* render = engine.FindSystem<platform::RenderSystem>()) {
         render->lighting().direction = {-0.45f, -1.0f, 0.35f};

@@ -38,7 +38,8 @@ constexpr int kHeaviestAsset = 59;
 
 class DriveBench {
   public:
-    DriveBench() : solution_() {
+    // hammerArmed: every vehicle flashes with its outline, as while the hammer waits for a press.
+    explicit DriveBench(bool hammerArmed = false) : hammerArmed_(hammerArmed), solution_() {
         const auto folder = std::filesystem::temp_directory_path() / "parkingjam_frame_bench";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -114,8 +115,13 @@ class DriveBench {
         }
         next_ = 0;
         driving_ = nullptr;
+        if (hammerArmed_ && GameplayHandler::instance) {
+            SaveData::Instance->HammerPowerUps = 1;
+            GameplayHandler::instance->HammerPowerUp();
+        }
     }
 
+    bool hammerArmed_ = false;
     platform::Engine engine_;
     platform::RenderSystem* render_ = nullptr;
     std::vector<parkingjam::Swipe> solution_;
@@ -126,8 +132,8 @@ class DriveBench {
 
 // Each frame stepped and recorded, then rasterised with the reference filler and the current
 // one.
-void BM_FrameDrivingSideBySide(benchmark::State& state) {
-    DriveBench bench;
+void FrameDriving(benchmark::State& state, bool hammerArmed) {
+    DriveBench bench(hammerArmed);
     if (!bench.HasSolution()) {
         state.SkipWithError("level or solution missing");
         return;
@@ -152,7 +158,22 @@ void BM_FrameDrivingSideBySide(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(triangles);
     state.SetLabel(std::to_string(bench.Vehicles()) + " vehicles");
 }
+void BM_FrameDrivingSideBySide(benchmark::State& state) {
+    FrameDriving(state, false);
+}
+
+// The same frames with the hammer armed: every vehicle in the lot flashing with its outline.
+void BM_FrameHammerArmed(benchmark::State& state) {
+    FrameDriving(state, true);
+}
+
 // The argument: bands (threads) of the current side.
+BENCHMARK(BM_FrameHammerArmed)
+    ->ArgName("bands")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 BENCHMARK(BM_FrameDrivingSideBySide)
     ->ArgName("bands")
     ->Arg(1)

@@ -75,6 +75,16 @@ std::vector<glm::vec2> RoundCorners(const std::vector<glm::vec2>& corners, float
     return out;
 }
 
+// The points turned about the box's centre, counter-clockwise.
+std::vector<glm::vec2> Turned(std::vector<glm::vec2> points, float degrees) {
+    const float c = std::cos(Radians(degrees));
+    const float s = std::sin(Radians(degrees));
+    for (glm::vec2& p : points) {
+        p = {c * p.x - s * p.y, s * p.x + c * p.y};
+    }
+    return points;
+}
+
 IconPart Fill(std::vector<glm::vec2> points, float shade = 1.0f) {
     return {std::move(points), false, 0.0f, false, shade};
 }
@@ -209,6 +219,34 @@ std::vector<IconPart> Build(Icon icon) {
             p.insert(p.end(), shoulder.begin(), shoulder.end());
             return {Stroke(std::move(p), 0.05f, true)};
         }
+        case Icon::Hammer:
+            return {Fill(Turned(RoundRect({0.0f, -0.13f}, {0.13f, 0.6f}, 0.05f), -40.0f), 0.7f),
+                    Fill(Turned(RoundRect({0.0f, 0.24f}, {0.6f, 0.24f}, 0.05f), -40.0f)),
+                    Fill(Turned(RoundRect({0.0f, 0.24f}, {0.08f, 0.24f}, 0.02f), -40.0f), 0.75f)};
+        case Icon::Cone: {
+            // A stripe across the cone between heights y0 and y1.
+            auto band = [](float y0, float y1) {
+                auto half = [](float y) { return 0.28f - (y + 0.32f) * 0.28f; };
+                return std::vector<glm::vec2>{
+                    {-half(y0), y0}, {half(y0), y0}, {half(y1), y1}, {-half(y1), y1}};
+            };
+            return {Fill(RoundRect({0.0f, -0.38f}, {0.8f, 0.12f}, 0.04f), 0.75f),
+                    Fill(RoundCorners(band(-0.32f, 0.44f), 0.03f)),
+                    Fill(band(-0.12f, -0.01f), 0.55f), Fill(band(0.12f, 0.22f), 0.55f)};
+        }
+        case Icon::Walker:
+            return {Fill(Circle({0.05f, 0.34f}, 0.1f)),
+                    Stroke({{0.03f, 0.17f}, {-0.03f, -0.06f}}, 0.15f),
+                    Stroke({{-0.03f, -0.06f}, {-0.2f, -0.39f}}, 0.1f),
+                    Stroke({{-0.03f, -0.06f}, {0.09f, -0.2f}, {0.15f, -0.4f}}, 0.1f),
+                    Stroke({{0.01f, 0.12f}, {-0.15f, -0.02f}}, 0.09f),
+                    Stroke({{0.01f, 0.12f}, {0.15f, 0.03f}, {0.24f, -0.07f}}, 0.09f)};
+        case Icon::Hand:
+            return {Fill(RoundRect({-0.06f, -0.2f}, {0.16f, 0.48f}, 0.08f)),
+                    Fill(RoundRect({0.05f, 0.16f}, {0.5f, 0.44f}, 0.13f)),
+                    Fill(Turned(RoundRect({-0.24f, 0.1f}, {0.13f, 0.28f}, 0.06f), 25.0f)),
+                    Stroke({{0.04f, 0.0f}, {0.04f, 0.14f}}, 0.03f, false, 0.7f),
+                    Stroke({{0.16f, 0.0f}, {0.16f, 0.14f}}, 0.03f, false, 0.7f)};
     }
     return {};
 }
@@ -232,8 +270,8 @@ std::span<const IconPart> IconParts(Icon icon) {
 
 std::string_view IconName(Icon icon) {
     static constexpr std::string_view kNames[kIconCount] = {
-        "star", "heart", "check", "cross", "arrow",   "play", "pause", "home",
-        "gear", "lock",  "coin",  "undo",  "shuffle", "bulb", "plus",  "bottle"};
+        "star", "heart", "check",   "cross", "arrow", "play",   "pause",  "home", "gear",   "lock",
+        "coin", "undo",  "shuffle", "bulb",  "plus",  "bottle", "hammer", "cone", "walker", "hand"};
     const int index = static_cast<int>(icon);
     return index >= 0 && index < kIconCount ? kNames[index] : std::string_view("?");
 }

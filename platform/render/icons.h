@@ -26,6 +26,10 @@ enum class Icon {
     Bulb,
     Plus,
     Bottle,  // outline of a bottle, neck up
+    Hammer,  // head up right, handle down left
+    Cone,    // a striped traffic cone
+    Walker,  // a person walking to the right
+    Hand,    // a hand with its finger pointing down
 };
 
 // One piece of an icon in its unit box: x right, y up, within -0.5..0.5 on both axes.
@@ -40,6 +44,6 @@ struct IconPart {
 // The pieces in drawing order.
 [[nodiscard]] std::span<const IconPart> IconParts(Icon icon);
 [[nodiscard]] std::string_view IconName(Icon icon);
-inline constexpr int kIconCount = static_cast<int>(Icon::Bottle) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Hand) + 1;
 
 }  // namespace platform
