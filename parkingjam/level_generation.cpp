@@ -189,6 +189,10 @@ void LevelGeneration::SpawnVehicle(const VehicleSpawn& spawn, SceneObject* walls
             script->waypointsArr[k] = lanes && lanes->childCount() > k ? lanes->child(k) : nullptr;
         }
     }
+    // A name of its own, so that a path names one vehicle (the automation's hint does).
+    if (SceneObject* container = vehiclesContainerGO.get()) {
+        vehicle->setName(name + "_" + std::to_string(container->childCount()));
+    }
     vehicle->SetParent(vehiclesContainerGO.get(), true);
     vehicle->SetActive(true);
 }

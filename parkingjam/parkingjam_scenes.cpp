@@ -6,6 +6,7 @@
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/gameplay_screen.h"
 #include "parkingjam/hammer_script.h"
+#include "parkingjam/hint_guide.h"
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/level_generation.h"
 #include "parkingjam/lot_templates.h"
@@ -158,6 +159,8 @@ void BuildParkingJamScene(platform::Engine& engine, GeneratorKind kind) {
     handler->WinSound = Sound(engine, controller, "WinSound", "win", false, 1.0f);
     handler->FailSound = Sound(engine, controller, "FailSound", "lose", false, 1.0f);
     BuildGameplayScreen(engine, *handler);
+    // The Hint button and its guide, over the screen's other controls.
+    BuildHintControls(engine, *handler);
 }
 
 }  // namespace parkingjam

@@ -18,6 +18,7 @@
 #include "tilematch/buy_item_popup.h"
 #include "tilematch/game_level_manager.h"
 #include "tilematch/game_play_manager.h"
+#include "tilematch/hint_guide.h"
 #include "tilematch/notification_popup.h"
 #include "tilematch/screens/glyph.h"
 #include "tilematch/screens/popup_parts.h"
@@ -276,6 +277,7 @@ void BuildHud(platform::Engine& engine, GamePlayManager& game) {
     game.buyItemPopup = BuildBuyItemPopup(engine, canvas);
     game.screens = BuildLevelEndScreens(engine, canvas);
     WireScreens(game);
+    BuildTileHint(engine, canvas, game);
     AddNotificationLayer(engine, canvas);
 }
 

@@ -33,6 +33,12 @@ void DescribeWidgetsOf(const SceneObject& object, nlohmann::json& out) {
         if (!hint->target.empty()) {
             facts["target"] = hint->target;
         }
+        if (!hint->direction.empty()) {
+            facts["direction"] = hint->direction;
+        }
+        if (hint->swipe) {
+            facts["swipe"] = {hint->swipe->x, hint->swipe->y};
+        }
         out["hint"] = std::move(facts);
     }
     if (const auto* symbol = object.GetBehaviour<ColourSymbolRenderer>()) {

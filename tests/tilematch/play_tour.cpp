@@ -73,6 +73,11 @@ void PlayToLose(PlayDriver& driver, const std::filesystem::path& out) {
         if (model.bar().size() == 7) {
             Shot(driver, out, "tm_full_bar");
         }
+        if (model.bar().size() == 6) {
+            driver.TapNamed("BtnHint");
+            driver.Seconds(0.3);
+            Shot(driver, out, "tm_hint_at_six");
+        }
     }
     driver.Seconds(3.5);
     Shot(driver, out, "tm_lose");
@@ -94,6 +99,9 @@ int main(int argc, char** argv) {
         Shot(driver, out, "tm_fly_in");
         driver.Seconds(1.6);
         Shot(driver, out, "tm_board");
+        driver.TapNamed("BtnHint");
+        driver.Seconds(0.5);
+        Shot(driver, out, "tm_hint");
         PlayToWin(driver, out);
     }
     // The first-level tutorial, the suggest tutorial of level 3 and the idle hand of level 5.
@@ -102,6 +110,20 @@ int main(int argc, char** argv) {
         driver.StartLevel(tutorial);
         driver.Seconds(tutorial == 5 ? 10.5 : 0.5);
         Shot(driver, out, "tm_help_" + std::to_string(tutorial));
+    }
+    {
+        // Six lone kinds in the bar: the hint's dead-end message.
+        PlayDriver driver("tour_dead_end", RenderWithDisplay());
+        driver.StartLevel(level);
+        for (int kind = 20; kind < 26; ++kind) {
+            tilematch::ItemTile* tile = PlayDriver::Touchable().front();
+            tile->itemType = kind;
+            driver.TapItemTile(*tile);
+            driver.Seconds(0.45);
+        }
+        driver.TapNamed("BtnHint");
+        driver.Seconds(0.3);
+        Shot(driver, out, "tm_hint_dead_end");
     }
     PlayDriver driver("tour_lose", RenderWithDisplay());
     driver.StartLevel(std::min(level + 30, tilematch::kLevelCount));

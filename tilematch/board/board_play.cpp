@@ -56,4 +56,26 @@ BoardPlay::Outcome BoardPlay::Tap(int tile) {
     return outcome_;
 }
 
+void BoardPlay::Resume(const std::vector<bool>& onBoard, std::vector<int> bar) {
+    onBoard_.assign(kinds_.size(), false);
+    remaining_ = 0;
+    for (std::size_t t = 0; t < kinds_.size() && t < onBoard.size(); ++t) {
+        onBoard_[t] = onBoard[t];
+        remaining_ += onBoard[t] ? 1 : 0;
+    }
+    for (std::size_t t = 0; t < above_.size(); ++t) {
+        coverCount_[t] = 0;
+        for (const int over : above_[t]) {
+            coverCount_[t] += onBoard_[static_cast<std::size_t>(over)] ? 1 : 0;
+        }
+    }
+    bar_ = std::move(bar);
+    outcome_ = Outcome::Playing;
+    if (remaining_ == 0 && bar_.empty()) {
+        outcome_ = Outcome::Won;
+    } else if (CheckGameOver(bar_)) {
+        outcome_ = Outcome::Lost;
+    }
+}
+
 }  // namespace tilematch

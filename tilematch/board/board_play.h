@@ -44,6 +44,10 @@ class BoardPlay {
     // Taps a tile; ignored unless the game is on and the tile can be tapped.
     Outcome Tap(int tile);
 
+    // Takes up a game in progress (after undos and shuffles too): the tiles with `onBoard` set
+    // are still on the board, `bar` holds these kinds left to right.
+    void Resume(const std::vector<bool>& onBoard, std::vector<int> bar);
+
   private:
     std::vector<int> kinds_;
     std::vector<int> floors_;

@@ -81,7 +81,7 @@ bool PlayStrategy::PlanKind(const BoardPlay& board, int kind, Plan& plan) {
     return !plan.taps.empty();
 }
 
-int PlayStrategy::ChooseTap(const BoardPlay& board) {
+int PlayStrategy::ChooseTap(const BoardPlay& board, bool* safe) {
     if (board.outcome() != BoardPlay::Outcome::Playing) {
         return -1;
     }
@@ -124,6 +124,9 @@ int PlayStrategy::ChooseTap(const BoardPlay& board) {
             std::swap(best, plan);
             found = true;
         }
+    }
+    if (safe) {
+        *safe = found;
     }
     return found ? best.taps.front() : FallbackTap(board);
 }

@@ -15,8 +15,8 @@ namespace tilematch {
 class PlayStrategy {
   public:
     // The tile to tap next; -1 when the game is over. When no plan is safe, the tap that keeps
-    // the bar emptiest.
-    [[nodiscard]] int ChooseTap(const BoardPlay& board);
+    // the bar emptiest, and `safe` (when given) is set false.
+    [[nodiscard]] int ChooseTap(const BoardPlay& board, bool* safe = nullptr);
 
   private:
     struct Plan {
