@@ -9,6 +9,7 @@
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
+#include "watersort/hint_controller.h"
 #include "watersort/pour_solver.h"
 
 namespace watersort::testing {
@@ -143,6 +144,25 @@ TEST_F(GameSceneTest, TheWinPanelGlowsAndTheCoinsPopupSwitchesItselfOff) {
         largest = std::max(largest, engine.Find("NextButton")->localScale().x);
     }
     EXPECT_GT(largest, 1.05f);
+}
+
+// A hint shown while the window is resized keeps its rings on the two bottles it names.
+TEST_F(GameSceneTest, AHintsRingsFollowTheBottlesOfAResizedWindow) {
+    StartLevel(LevelsCategories::Hard, 200);
+    TapUi("HintButton");
+    for (int i = 0; i < 100000 && HintController::instance->waiting(); ++i) {
+        Frames(1);
+    }
+    platform::Screen::FollowWindow(360, 1000);
+    Frames(2);
+    HintController& hints = *HintController::instance;
+    for (const platform::SpriteRenderer* ring : {hints.sourceRing.get(), hints.targetRing.get()}) {
+        ASSERT_TRUE(ring->object().activeInHierarchy());
+        const auto bottles = Bottles();
+        EXPECT_TRUE(std::any_of(bottles.begin(), bottles.end(), [ring](BottleController* b) {
+            return glm::distance(b->object().position(), ring->object().position()) < 1e-4f;
+        }));
+    }
 }
 
 TEST_F(GameSceneTest, WinShowsThePanelAfterTwoSecondsWithTheLevelAndSendsTheEvents) {
