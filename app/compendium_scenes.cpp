@@ -2,6 +2,7 @@
 
 #include "lotmanagement/lot_scene.h"
 #include "parkingjam/parkingjam_scenes.h"
+#include "parkingjam_menu/menu_scene.h"
 #include "parkingorder/parking_order_scenes.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/app/system_browser.h"
@@ -18,6 +19,7 @@ void RegisterAllScenes(platform::Engine& engine) {
     // The shell first: its placeholders give way to each game's own scenes.
     RegisterShellScenes(engine);
     RegisterParkingJamScenes(engine);
+    RegisterParkingJamMenuScenes(engine);  // the hub with the Parking Jam menu on it
     RegisterParkingOrderScenes(engine);
     tilematch::RegisterTileMatchScenes(engine);
     RegisterWaterSortScenes(engine);

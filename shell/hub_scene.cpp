@@ -107,7 +107,96 @@ struct Mode {
     glm::vec2 offset;  // of the card's centre from the screen's, in canvas units
 };
 
+const Mode kModes[] = {
+    {1,
+     "ParkingJamCard",
+     "Parking Jam",
+     "Drive them all out",
+     0xf7971e,
+     0xf45c43,
+     CarArt,
+     {-250.0f, 270.0f}},
+    {2,
+     "ParkingOrderCard",
+     "Parking Order",
+     "Every car to its bay",
+     0xee0979,
+     0xb24592,
+     ZoneArt,
+     {250.0f, 270.0f}},
+    {3,
+     "TileMatchCard",
+     "Tile Match",
+     "Three of a kind",
+     0x11998e,
+     0x1e6f5c,
+     TileArt,
+     {-250.0f, -290.0f}},
+    {4,
+     "WaterSortCard",
+     "Water Sort",
+     "One colour a bottle",
+     0x1fa2ff,
+     0x3a47d5,
+     BottleArt,
+     {250.0f, -290.0f}},
+};
+
 }  // namespace
+
+platform::Button* MakeHubModeCard(Engine& engine, SceneObject* parent, SelectMode* selector,
+                                  int modeIndex, glm::vec2 offset, float scale) {
+    const Mode* mode = nullptr;
+    for (const Mode& m : kModes) {
+        mode = m.index == modeIndex ? &m : mode;
+    }
+    if (!mode) {
+        return nullptr;
+    }
+    const Mode& m = *mode;
+    platform::Ref<SelectMode> select(selector);
+    const int index = m.index;
+    platform::Button* card =
+        platform::MakeButton(engine, m.name, parent, {0.5f, 0.5f}, {460, 520}, offset, "", "",
+                             Color::Hex(m.top), [select, index] {
+                                 if (select) {
+                                     select->Select_Mode(index);
+                                 }
+                             });
+    auto* face = card->object().GetBehaviour<UiImage>();
+    face->gradientBottom = Color::Hex(m.bottom);
+    face->cornerRadius = 56;
+    SceneObject* art =
+        platform::MakeUiNode(engine, "Art", &card->object(), {0.5f, 0.62f}, {380, 280});
+    m.art(engine, art);
+    platform::MakeLabel(engine, "Title", &card->object(), {0.5f, 0.2f}, {440, 80}, {0, 10}, m.title,
+                        54, Color::White());
+    platform::MakeLabel(engine, "Tagline", &card->object(), {0.5f, 0.1f}, {440, 60}, {0, 0},
+                        m.tagline, 32, Color::White().WithAlpha(0.85f), false);
+    if (scale != 1.0f) {
+        card->object().setLocalScale({scale, scale, 1.0f});
+        if (SceneObject* shadow = parent->Find(std::string(m.name) + "Shadow")) {
+            shadow->setLocalScale({scale, scale, 1.0f});
+        }
+    }
+    return card;
+}
+
+void AddScreenFaderOnce(Engine& engine) {
+    // The screen fader lives across scene loads; the first hub visit creates it. It stands on
+    // an active object of its own (creation hooks only run on active objects) above the image
+    // it switches on and off.
+    if (ScreenFader::Instance) {
+        return;
+    }
+    SceneObject* faderCanvas = platform::MakeCanvas(engine, "FaderCanvas", 900);
+    SceneObject* holder =
+        platform::MakeUiNode(engine, "ScreenFader", faderCanvas, {0.5f, 0.5f}, {0.0f, 0.0f});
+    auto* fader = holder->AddBehaviour<ScreenFader>();
+    auto* cover = platform::MakeCover(engine, "Fader", faderCanvas, Color::Black());
+    cover->object().SetActive(false);
+    fader->image = cover;
+}
 
 void BuildHubScene(Engine& engine) {
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas");
@@ -116,76 +205,11 @@ void BuildHubScene(Engine& engine) {
     SceneObject* modeSelect = engine.CreateObject("ModeSelect");
     modeSelect->AddBehaviour<HubReset>();
     auto* selector = modeSelect->AddBehaviour<SelectMode>();
-
-    const Mode modes[] = {
-        {1,
-         "ParkingJamCard",
-         "Parking Jam",
-         "Drive them all out",
-         0xf7971e,
-         0xf45c43,
-         CarArt,
-         {-250.0f, 270.0f}},
-        {2,
-         "ParkingOrderCard",
-         "Parking Order",
-         "Every car to its bay",
-         0xee0979,
-         0xb24592,
-         ZoneArt,
-         {250.0f, 270.0f}},
-        {3,
-         "TileMatchCard",
-         "Tile Match",
-         "Three of a kind",
-         0x11998e,
-         0x1e6f5c,
-         TileArt,
-         {-250.0f, -290.0f}},
-        {4,
-         "WaterSortCard",
-         "Water Sort",
-         "One colour a bottle",
-         0x1fa2ff,
-         0x3a47d5,
-         BottleArt,
-         {250.0f, -290.0f}},
-    };
     SceneObject* grid = platform::MakeUiNode(engine, "Modes", canvas, {0.5f, 0.5f}, {1080, 1920});
-    for (const Mode& m : modes) {
-        platform::Ref<SelectMode> select(selector);
-        const int index = m.index;
-        platform::Button* card =
-            platform::MakeButton(engine, m.name, grid, {0.5f, 0.5f}, {460, 520}, m.offset, "", "",
-                                 Color::Hex(m.top), [select, index] {
-                                     if (select) {
-                                         select->Select_Mode(index);
-                                     }
-                                 });
-        auto* face = card->object().GetBehaviour<UiImage>();
-        face->gradientBottom = Color::Hex(m.bottom);
-        face->cornerRadius = 56;
-        SceneObject* art =
-            platform::MakeUiNode(engine, "Art", &card->object(), {0.5f, 0.62f}, {380, 280});
-        m.art(engine, art);
-        platform::MakeLabel(engine, "Title", &card->object(), {0.5f, 0.2f}, {440, 80}, {0, 10},
-                            m.title, 54, Color::White());
-        platform::MakeLabel(engine, "Tagline", &card->object(), {0.5f, 0.1f}, {440, 60}, {0, 0},
-                            m.tagline, 32, Color::White().WithAlpha(0.85f), false);
+    for (const Mode& m : kModes) {
+        MakeHubModeCard(engine, grid, selector, m.index, m.offset);
     }
     platform::MakeLabel(engine, "Footer", canvas, {0.5f, 0.09f}, {1000, 70}, {0, 0},
                         "Tap a card to play", 38, Color::White().WithAlpha(0.7f), false);
-
-    // The screen fader lives across scene loads; the first hub visit creates it. It stands on
-    // an active object of its own (creation hooks only run on active objects) above the image
-    // it switches on and off.
-    if (!ScreenFader::Instance) {
-        SceneObject* faderCanvas = platform::MakeCanvas(engine, "FaderCanvas", 900);
-        SceneObject* holder =
-            platform::MakeUiNode(engine, "ScreenFader", faderCanvas, {0.5f, 0.5f}, {0.0f, 0.0f});
-        auto* fader = holder->AddBehaviour<ScreenFader>();
-        auto* cover = platform::MakeCover(engine, "Fader", faderCanvas, Color::Black());
-        cover->object().SetActive(false);
-        fader->image = cover;
-    }
+    AddScreenFaderOnce(engine);
 }

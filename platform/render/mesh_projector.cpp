@@ -1,5 +1,7 @@
 #include "platform/render/mesh_projector.h"
 
+#include "platform/render/render_quality.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,8 +113,9 @@ void MeshProjector::Add(const MeshRenderer& renderer) {
 
     // When every visible corner is in front of the near plane (the usual case), the mesh's
     // silhouette is smoothed: its corners move half a pixel inward and a one-pixel ramp of
-    // opacity runs from there outward, centred on the true edge like the 2D shapes' rims.
-    bool whole = true;
+    // opacity runs from there outward, centred on the true edge like the 2D shapes' rims. A low
+    // quality profile skips the smoothing: every face takes the plain clipped path.
+    bool whole = RenderQuality().smoothMeshEdges;
     for (const VisibleFace& face : visible_) {
         for (int k = 0; k < 3; ++k) {
             whole =

@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/render/camera_view.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/render_quality.h"
 #include "platform/scene/time.h"
 
 namespace platform {
@@ -16,7 +17,12 @@ void ParticleEffect::Play() {
     emitting_ = true;
     cycleTime_ = 0.0f;
     emissionDebt_ = 0.0f;
-    Emit(burstCount);
+    Emit(Thinned(burstCount));
+}
+
+int ParticleEffect::Thinned(int count) {
+    const float density = std::clamp(RenderQuality().particleDensity, 0.0f, 1.0f);
+    return static_cast<int>(std::lround(static_cast<float>(count) * density));
 }
 
 void ParticleEffect::OnStart() {
@@ -34,7 +40,8 @@ void ParticleEffect::Emit(int count) {
     const glm::vec3 origin = o.position();
     const glm::vec3 up = o.up();
     const glm::vec3 right = o.right();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+    const int cap = Thinned(maxParticles);
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < cap; ++i) {
         const float half = 0.5f * std::clamp(spreadDegrees, 0.0f, 360.0f);
         const float angle = glm::radians(Random::Range(-half, half));
         const float speed = Random::Range(minSpeed, maxSpeed);
@@ -61,7 +68,8 @@ void ParticleEffect::Advance(float seconds) {
     while (emitting_ && left > 0.0f) {
         const float remaining = length - cycleTime_;
         const float step = std::min(left, remaining);
-        emissionDebt_ += emissionRate * step;
+        emissionDebt_ +=
+            emissionRate * step * std::clamp(RenderQuality().particleDensity, 0.0f, 1.0f);
         const int due = static_cast<int>(emissionDebt_);
         emissionDebt_ -= static_cast<float>(due);
         Emit(due);
@@ -70,7 +78,7 @@ void ParticleEffect::Advance(float seconds) {
         if (step >= remaining) {
             if (looping) {
                 cycleTime_ = 0.0f;
-                Emit(burstCount);
+                Emit(Thinned(burstCount));
             } else {
                 emitting_ = false;
             }

@@ -17,7 +17,8 @@ enum class ParticleShape { Circle, Square };
 // the object's position in directions spread around its up axis (within its xy plane), slow
 // or speed up by gravity, and fade and shrink from their start to end colour and size over
 // their lifetime. Time is the engine's scaled frame time, and every random draw comes from
-// platform::Random, so a seeded run repeats exactly.
+// platform::Random, so a seeded run repeats exactly. The render quality's particle density
+// thins bursts, rates and the cap alike.
 class ParticleEffect : public Renderer {
   public:
     struct Particle {
@@ -63,6 +64,8 @@ class ParticleEffect : public Renderer {
     void OnUpdate() override;
 
   private:
+    // count scaled by the render quality's particle density.
+    [[nodiscard]] static int Thinned(int count);
     void Emit(int count);
 
     std::vector<Particle> particles_;

@@ -15,10 +15,14 @@
 #include "platform/input/input_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_system.h"
+#include "shell/progress/game_manager.h"
+#include "shell/progress/save_data.h"
+#include "shell/progress/tarn_save_load.h"
 #include "tests/platform/core/temp_folder.h"
 
 namespace {
@@ -44,7 +48,42 @@ bool InsideScreen(const platform::ScreenRect& r, glm::vec2 screen) {
 struct SceneCase {
     const char* scene;
     bool hasControls;  // the splash, and the consent scene while the SDK decides, offer none
+    // A panel of the scene: the buttons clicked, ';' between them, after the entry animations,
+    // by a player who has had the first-visit gift, finished every level and achieved some tasks.
+    const char* opens = nullptr;
+    const char* label = nullptr;
 };
+
+// A seasoned player: everything the menus show open or waiting to be claimed.
+void WriteSeasonedProgress() {
+    SaveData::Instance = std::make_shared<SaveData>();
+    SaveData& save = *SaveData::Instance;
+    save.ParkingLevel = 40;
+    save.ParkingJamModeCompleted = true;
+    save.Coins = 5000;
+    for (std::size_t i = 0; i < 5; ++i) {
+        save.taskCompleted[i] = true;
+    }
+    save.taskClaimed[1] = true;
+    (void)Tarn_SaveLoad::SaveProgress();
+    SaveData::Instance.reset();
+    GameManager::Instance().Initialized = false;
+    platform::Prefs::SetInt("PowerUpsGift", 1);
+}
+
+void ClickThrough(platform::Engine& engine, std::string taps) {
+    while (!taps.empty()) {
+        const std::size_t end = taps.find(';');
+        const std::string path = taps.substr(0, end);
+        taps = end == std::string::npos ? "" : taps.substr(end + 1);
+        platform::SceneObject* object = engine.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        auto* button = object->GetBehaviour<platform::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        button->Click();
+        engine.StepSeconds(1.0);
+    }
+}
 
 class ScreenLayout : public ::testing::TestWithParam<SceneCase> {
   protected:
@@ -97,8 +136,14 @@ TEST_P(ScreenLayout, ControlsLieInsideTheScreenAndApart) {
         engine.AddSystem(
             std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
         compendium::RegisterAllScenes(engine);
+        if (GetParam().opens) {
+            WriteSeasonedProgress();
+        }
         ASSERT_TRUE(engine.LoadSceneNow(GetParam().scene));
         engine.StepSeconds(2.0);  // entry animations settle
+        if (GetParam().opens) {
+            ClickThrough(engine, GetParam().opens);
+        }
         const std::vector<Control> controls = InteractableControls(engine);
         EXPECT_EQ(!controls.empty(), GetParam().hasControls) << "controls a tap reaches";
         const glm::vec2 screen(size);
@@ -120,13 +165,32 @@ TEST_P(ScreenLayout, ControlsLieInsideTheScreenAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, ScreenLayout,
-    ::testing::Values(SceneCase{"Consent", false}, SceneCase{"ConsentDialog", true},
-                      SceneCase{"SplashScreen", false}, SceneCase{"MainMenu", true},
-                      SceneCase{"MainMenu_WaterSort", true}, SceneCase{"Game_WaterSort", true},
-                      SceneCase{"Shop_WaterSort", true}, SceneCase{"gameplay", true},
-                      SceneCase{"menu", true}, SceneCase{"Menu", true}, SceneCase{"Play", true},
-                      SceneCase{"LotManagementAStar", true}, SceneCase{"TileBar", true},
-                      SceneCase{"ParkingJam", true}),
-    [](const auto& info) { return std::string(info.param.scene); });
+    ::testing::Values(
+        SceneCase{"Consent", false}, SceneCase{"ConsentDialog", true},
+        SceneCase{"SplashScreen", false}, SceneCase{"MainMenu", true},
+        SceneCase{"MainMenu_WaterSort", true}, SceneCase{"Game_WaterSort", true},
+        SceneCase{"Shop_WaterSort", true}, SceneCase{"gameplay", true}, SceneCase{"menu", true},
+        SceneCase{"Menu", true}, SceneCase{"Play", true}, SceneCase{"LotManagementAStar", true},
+        SceneCase{"TileBar", true}, SceneCase{"ParkingJam", true},
+        SceneCase{"MainMenu", true, "", "HubMenu"},
+        SceneCase{"MainMenu", true, "Canvas/ParkingJamMenu/Entries/StoreButton",
+                  "HubStoreVehicles"},
+        SceneCase{"MainMenu", true,
+                  "Canvas/ParkingJamMenu/Entries/StoreButton;Panels/StorePanel/Card/TrailsTab",
+                  "HubStoreTrails"},
+        SceneCase{"MainMenu", true,
+                  "Canvas/ParkingJamMenu/Entries/StoreButton;Panels/StorePanel/Card/CashTab",
+                  "HubStoreCash"},
+        SceneCase{"MainMenu", true, "Canvas/ParkingJamMenu/Entries/TasksButton", "HubTasks"},
+        SceneCase{"MainMenu", true, "Canvas/ParkingJamMenu/Entries/ChallengesButton",
+                  "HubChallenges"},
+        SceneCase{"MainMenu", true, "Canvas/TopBar/SettingsButton", "HubSettings"},
+        SceneCase{"MainMenu", true,
+                  "Canvas/TopBar/SettingsButton;Panels/SettingsPanel/Card/ResetButton",
+                  "HubResetDialogue"},
+        SceneCase{"MainMenu", true, "Canvas/TopBar/ExitButton", "HubExitDialogue"}),
+    [](const auto& info) {
+        return std::string(info.param.label ? info.param.label : info.param.scene);
+    });
 
 }  // namespace

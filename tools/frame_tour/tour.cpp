@@ -222,7 +222,7 @@ void WaitOutInterstitial(TimedProgram& program) {
 
 void PlayParkingJam(TimedProgram& program) {
     program.BeginStage("hub -> Parking Jam level 1");
-    TapNamed(program, "ParkingJamCard");
+    TapNamed(program, "PlayButton");  // the Parking Jam menu's play button on the hub
     Step(program, 3.0);
     ExpectScene(program, "ParkingJam");
     program.BeginStage("Parking Jam swipes and win");

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/render/render_quality.h"
 #include "tests/platform/render/render_fixture.h"
 
 namespace platform {
@@ -80,6 +81,18 @@ TEST_F(MeshTest, OnlySilhouetteEdgesAreSmoothed) {
     }
     EXPECT_EQ(Triangles()->vertices.size(), 2u * 3u + 4u * 6u);
     EXPECT_EQ(faded, 4 * 3);
+}
+
+// A low quality profile draws the same face without the ramps.
+TEST_F(MeshTest, TheQualityProfileCanSkipTheSmoothing) {
+    RenderQuality().smoothMeshEdges = false;
+    AddPerspectiveCamera(60.0f, {0, 0, -10}, {0, 0, 0});
+    AddMesh(Mesh::Box(), {0, 0, 0}, {1, 1, 1}, Color::White());
+    Step();
+    ResetRenderQuality();
+    ASSERT_NE(Triangles(), nullptr);
+    EXPECT_EQ(Triangles()->vertices.size(), 2u * 3u);
+    EXPECT_EQ(render_->stats().meshTriangles, 2);
 }
 
 // A unit box seen face on by the fixture's orthographic camera (50 pixels a unit on the 540 x 960

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/render/render_quality.h"
 #include "platform/scene/time.h"
 #include "tests/platform/render/render_fixture.h"
 
@@ -64,6 +65,29 @@ TEST_F(ParticleEffectTest, BurstThenRateForTheDurationThenParticlesDie) {
     Step(70);                                     // well past every lifetime
     EXPECT_TRUE(e->particles().empty());
     EXPECT_FALSE(e->isPlaying());
+}
+
+TEST_F(ParticleEffectTest, TheQualityProfileThinsBurstsRatesAndTheCap) {
+    const struct {
+        float density;
+        std::size_t afterBurst;
+        std::size_t afterHalfASecond;  // a rate of 60 a second on top, under a cap of 40
+    } cases[] = {{1.0f, 20, 40}, {0.5f, 10, 20}, {0.0f, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.density);
+        RenderQuality().particleDensity = c.density;
+        ParticleEffect* e = AddEffect();
+        e->burstCount = 20;
+        e->emissionRate = 60.0f;
+        e->maxParticles = 40;
+        e->Play();
+        EXPECT_EQ(e->particles().size(), c.afterBurst);
+        Step(30);
+        EXPECT_EQ(e->particles().size(), c.afterHalfASecond);
+        engine_->Destroy(&e->object());
+        Step();
+    }
+    ResetRenderQuality();
 }
 
 TEST_F(ParticleEffectTest, LoopingStartsEachCycleWithABurstUntilStopped) {
