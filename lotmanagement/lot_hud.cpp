@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
+#include "view/view_effects.h"
 
 namespace lotmanagement {
 
@@ -184,6 +185,7 @@ SceneObject* BuildOverlay(platform::Engine& engine, SceneObject* canvas, const s
     platform::MakeLabel(engine, "Hint", node, {0.5f, 0.5f}, {960, 100}, {0, 30}, hint, 50,
                         Color(1, 1, 1, 0.85f), false);
     *barOut = Bar(engine, node, {700, 56}, {0, -100}, kGold);
+    AddSpinner(engine, node, {0.5f, 0.5f}, {0, -240}, 110, Color(1, 1, 1, 0.85f));
     node->SetActive(false);
     return node;
 }

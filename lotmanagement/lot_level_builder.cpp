@@ -1,5 +1,6 @@
 #include "lotmanagement/lot_level_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,6 +17,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_text.h"
 #include "view/screen_fitting.h"
 
@@ -197,40 +199,60 @@ SceneObject* BuildNextLevelTag(platform::Engine& engine, SceneObject* root, Scen
     return node;
 }
 
+// Where the lot camera stands now: at the first pose until "CamAni" has run, then at the moved
+// one, both framed for the screen's present shape.
+struct LotViews {
+    platform::NavBox first;
+    platform::NavBox moved;
+    float originX = 0.0f;
+};
+
+CameraPose PoseNow(const LotViews& views, float progress) {
+    const float aspect = platform::Screen::aspect();
+    const CameraPose from = PoseToShow(views.first, views.originX, aspect);
+    const CameraPose to = PoseToShow(views.moved, views.originX, aspect);
+    const float s = std::clamp(progress, 0.0f, 1.0f);
+    const float eased = s * s * (3.0f - 2.0f * s);
+    return {glm::mix(from.position, to.position, eased), glm::mix(from.lookAt, to.lookAt, eased)};
+}
+
+void Place(SceneObject& cam, const CameraPose& pose) {
+    cam.setPosition(pose.position);
+    cam.LookAt(pose.lookAt);
+}
+
 platform::Camera* BuildCamera(platform::Engine& engine, const LevelInfo& info, int index) {
     SceneObject* node = engine.CreateObject("LotCam" + std::to_string(index));
     node->setTag(std::string(platform::Camera::kMainTag));
-    const CameraPose first = PoseToShow(info.cameraView, info.originX);
-    const CameraPose moved = PoseToShow(info.cameraViewAfterMove, info.originX);
-    node->setPosition(first.position);
-    node->LookAt(first.lookAt);
+    const LotViews views{info.cameraView, info.cameraViewAfterMove, info.originX};
+    Place(*node, PoseNow(views, 0.0f));
     auto* camera = node->AddBehaviour<platform::Camera>();
     camera->projection = platform::Projection::Perspective;
     camera->fieldOfView = kFieldOfView;
-    // The lot is framed for the portrait reference; taller phones widen the view to keep it.
-    node->AddBehaviour<PerspectiveFitWidth>()->initialFieldOfView = kFieldOfView;
     camera->backgroundColor = kGrass;
     camera->farClipPlane = 300.0f;
     auto* animator = node->AddBehaviour<platform::Animator>();
     animator->AddState("Idle");
-    const glm::vec3 fromPos = first.position, fromLook = first.lookAt;
-    const glm::vec3 toPos = moved.position, toLook = moved.lookAt;
     animator->AddStateMotion(
-        "CamAni",
-        [fromPos, fromLook, toPos, toLook](SceneObject& cam, float t) {
-            const float s = std::min(t, 1.0f);
-            const float eased = s * s * (3.0f - 2.0f * s);
-            cam.setPosition(glm::mix(fromPos, toPos, eased));
-            cam.LookAt(glm::mix(fromLook, toLook, eased));
-        },
+        "CamAni", [views](SceneObject& cam, float t) { Place(cam, PoseNow(views, t)); },
         kCamAniSeconds, false);
+    // A resized window frames the lot again at once; during the move the motion does.
+    auto* refit = node->AddBehaviour<ScreenChangeRefit>();
+    refit->fitAtStart = true;
+    refit->fit = [node, animator, views] {
+        if (!animator->IsInState("CamAni")) {
+            Place(*node, PoseNow(views, 0.0f));
+        } else if (animator->normalisedTime() >= 1.0f) {
+            Place(*node, PoseNow(views, 1.0f));
+        }
+    };
     node->SetActive(false);
     return camera;
 }
 
 }  // namespace
 
-CameraPose PoseToShow(const platform::NavBox& view, float originX) {
+CameraPose PoseToShow(const platform::NavBox& view, float originX, float aspect) {
     // The entry road below the stands stays out of view: cars come in from below the screen,
     // and a car that gave up waiting rests there unseen.
     const platform::NavBox shown{{view.min.x, std::max(view.min.y, kLowestShownZ)}, view.max};
@@ -238,10 +260,21 @@ CameraPose PoseToShow(const platform::NavBox& view, float originX) {
     const glm::vec2 centre = (shown.max + shown.min) * 0.5f;
     const float halfFov = glm::radians(kFieldOfView * 0.5f);
     const float pitch = glm::radians(kPitchDegrees);
-    const float forWidth = size.x * 0.5f / (std::tan(halfFov) * kPortraitAspect);
     const float forDepth = size.y * 0.5f * std::sin(pitch) / std::tan(halfFov);
-    const float distance = std::max(forWidth, forDepth) * 1.04f;
-    const glm::vec3 target{originX + centre.x, 0.0f, centre.y};
+    auto distanceFor = [&](float a) {
+        const float forWidth = size.x * 0.5f / (std::tan(halfFov) * a);
+        return std::max(forWidth, forDepth) * 1.04f;
+    };
+    const float reference = distanceFor(kPortraitAspect);
+    // Wider screens show more at the sides; narrower ones step back to keep the width.
+    const float distance =
+        aspect > 0.0f && aspect < kPortraitAspect ? distanceFor(aspect) : reference;
+    // Stepping back shows more ground at both ends; the view's lower edge is kept where the
+    // reference screen has it, so all the extra lies beyond the lot's far end.
+    const float nearEdgeBehindTarget =
+        std::cos(pitch) - std::sin(pitch) / std::tan(pitch + halfFov);
+    const float forward = nearEdgeBehindTarget * (distance - reference);
+    const glm::vec3 target{originX + centre.x, 0.0f, centre.y + forward};
     const glm::vec3 back{0.0f, std::sin(pitch), -std::cos(pitch)};
     return {target + back * distance, target};
 }

@@ -13,11 +13,13 @@ namespace lotmanagement {
 [[nodiscard]] SceneLevelInfo BuildLotLevel(platform::Engine& engine, const LevelInfo& info,
                                            int index, platform::SceneObject* labels);
 
-// Where a camera stands and looks to show a box of the ground in a portrait screen.
+// Where a camera stands and looks to show a box of the ground on a portrait screen of `aspect`
+// (width / height): framed for 9:16, stepping back on narrower screens to keep the box's width,
+// the view's lower edge kept where 9:16 has it.
 struct CameraPose {
     glm::vec3 position{0.0f};
     glm::vec3 lookAt{0.0f};
 };
-[[nodiscard]] CameraPose PoseToShow(const platform::NavBox& view, float originX);
+[[nodiscard]] CameraPose PoseToShow(const platform::NavBox& view, float originX, float aspect);
 
 }  // namespace lotmanagement

@@ -9,6 +9,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_text.h"
+#include "view/view_effects.h"
 
 namespace lotmanagement {
 
@@ -64,6 +65,8 @@ SceneObject* Congratulations(platform::Engine& engine, SceneObject* card) {
     platform::MakeLabel(engine, "Hint", &back->object(), {0.5f, 0.5f}, {740, 120}, {0, 0},
                         "Car Escape is yours", 50, Color(1, 1, 1, 0.9f), false);
     SceneObject* node = &back->object();
+    // Switched on when the mode is bought: the glow turns from then on.
+    AddBackLight(engine, node, {0.5f, 0.5f}, {0, 120}, 700, Color(1.0f, 0.9f, 0.4f, 0.4f), nullptr);
     platform::MakeButton(
         engine, "OkButton", node, {0.5f, 0.5f}, {360, 130}, {0, -170}, "OK", "check", kVideoOrange,
         [node] { node->SetActive(false); }, LotUiStyle());
@@ -113,6 +116,8 @@ void BuildModePanel(platform::Engine& engine, SceneObject* canvas, SceneObject* 
     panel->LoadingScreen =
         &platform::MakeCover(engine, "ModeLoadingScreen", overlays, Color::Hex(0x5F3DC4))->object();
     platform::MakeFillLabel(engine, "Loading", panel->LoadingScreen.get(), "Loading...", 80);
+    AddSpinner(engine, panel->LoadingScreen.get(), {0.5f, 0.5f}, {0, -200}, 120,
+               Color(1, 1, 1, 0.85f));
     panel->LoadingScreen->SetActive(false);
     view->HideImmediately();
 

@@ -24,6 +24,7 @@
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_text.h"
 #include "shell/loading_wait.h"
+#include "view/view_effects.h"
 
 namespace parkingorder {
 
@@ -270,14 +271,19 @@ void BuildScreen(platform::Engine& engine, UIController& ui, HintGuide& hints) {
         MakeDialog(engine, "CompletePanel", canvas, {860, 900}, &completePanel);
     MakeLabel(engine, "Title", completeCard, {0.5f, 1.0f}, {780, 130}, {0, -60}, "Well parked!", 86,
               kInk);
+    // Shown by switching the panel on: the glow and the button move from then on.
+    AddBackLight(engine, completeCard, {0.5f, 0.5f}, {0, 135}, 620,
+                 Color::Hex(0xFFC53D).WithAlpha(0.45f), nullptr);
     MakeLabel(engine, "Stars", completeCard, {0.5f, 0.5f}, {700, 220}, {0, 130},
               "\u2605\u2605\u2605", 180, Color::Hex(0xFFC53D));
     ui.txtCompleteMoves = MakeLabel(engine, "TxtMoves", completeCard, {0.5f, 0.5f}, {760, 90},
                                     {0, -40}, "Solved in 0 moves", 50, Color::Hex(0x4D6478));
     hints.completeCount = MakeLabel(engine, "TxtHints", completeCard, {0.5f, 0.5f}, {760, 70},
                                     {0, -125}, "Hints used: 0", 42, Color::Hex(0x4D6478));
-    MakeButton(engine, "BtnNext", completeCard, {0.5f, 0.0f}, {560, 150}, {0, 70}, "Next"s, "",
-               kGreenButton, [&ui] { ui.NextLevel(); });
+    platform::Button* next =
+        MakeButton(engine, "BtnNext", completeCard, {0.5f, 0.0f}, {560, 150}, {0, 70}, "Next"s, "",
+                   kGreenButton, [&ui] { ui.NextLevel(); });
+    AddBreathing(next->object(), nullptr);
     completePanel->SetActive(false);
     ui.completePanel = completePanel;
 
@@ -299,6 +305,7 @@ void BuildScreen(platform::Engine& engine, UIController& ui, HintGuide& hints) {
               110, Color::White());
     MakeLabel(engine, "Loading", loadingNode, {0.5f, 0.5f}, {900, 100}, {0, 20}, "Loading...", 54,
               Color(1, 1, 1, 0.85f), false);
+    AddSpinner(engine, loadingNode, {0.5f, 0.5f}, {0, -250}, 110, Color(1, 1, 1, 0.85f));
     auto* track = MakeCard(engine, "Track", loadingNode, {0.5f, 0.5f}, {760, 60}, {0, -110},
                            Color(1, 1, 1, 0.25f), 30);
     auto* fill = MakeCard(engine, "Fill", &track->object(), {0.5f, 0.5f}, {760, 60}, {0, 0},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "parkingorder/board_art.h"
@@ -8,12 +9,20 @@
 #include "parkingorder/parking_order_progress.h"
 #include "platform/core/key_value_store.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_object.h"
 #include "platform/ui/ui_text.h"
+#include "view/mouse_custom.h"
+#include "view/screen_fitting.h"
+#include "view/view_effects.h"
 
 namespace parkingorder {
+
+namespace {
+constexpr float kMenuCameraSize = 6.0f;
+}  // namespace
 
 void BuildMenuScene(platform::Engine& engine) {
     using platform::Color;
@@ -24,8 +33,15 @@ void BuildMenuScene(platform::Engine& engine) {
     cameraObject->setTag(std::string(platform::Camera::kMainTag));
     cameraObject->setPosition({0.0f, 0.0f, -10.0f});
     auto* camera = cameraObject->AddBehaviour<platform::Camera>();
-    camera->orthographicSize = 6.0f;
+    camera->orthographicSize = kMenuCameraSize;
     camera->backgroundColor = Color::Hex(0x8FD19E);
+    // Narrower screens than 9:16 widen the view so the three bays stay whole.
+    auto* refit = cameraObject->AddBehaviour<ScreenChangeRefit>();
+    refit->fitAtStart = true;
+    refit->fit = [camera] {
+        camera->orthographicSize = std::max(
+            kMenuCameraSize, CameraSizeFor(camera->aspect(), kMenuCameraSize, kReferenceAspect));
+    };
 
     // Three cars parked in their bays under the title.
     const ZoneColor shown[] = {ZoneColor::Red, ZoneColor::Yellow, ZoneColor::Blue};
@@ -75,10 +91,14 @@ void BuildMenuScene(platform::Engine& engine) {
     };
     float y = -120.0f;
     for (const Entry& e : entries) {
-        MakeButton(engine, e.name, canvas, {0.5f, 0.5f}, {620, 140}, {0, y}, e.label, e.icon,
-                   e.color, e.click);
+        platform::Button* button = MakeButton(engine, e.name, canvas, {0.5f, 0.5f}, {620, 140},
+                                              {0, y}, e.label, e.icon, e.color, e.click);
+        if (e.name == std::string_view("BtnContinue")) {
+            AddBreathing(button->object(), nullptr);  // the way back into play
+        }
         y -= 175.0f;
     }
+    AddPointerSprite(engine, 0.48f);  // about 38 pixels tall on the reference screen
 }
 
 }  // namespace parkingorder

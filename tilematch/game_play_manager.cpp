@@ -117,6 +117,13 @@ void GamePlayManager::PlaceSlotBar() {
     levelGame->InitSlotPosition(camera->ScreenToWorldPoint({screen.x, screen.y, 10.0f}));
 }
 
+void GamePlayManager::RefitView() {
+    FitCamera();
+    PlaceSlotBar();
+    // Again after the interface has been laid out for the new shape.
+    Invoke("PlaceSlotBar", 0.02f, [this] { PlaceSlotBar(); });
+}
+
 // Screens narrower than 9:16 widen the view so that the widest board and the bar still fit.
 void GamePlayManager::FitCamera() {
     platform::Camera* camera = platform::Camera::main();

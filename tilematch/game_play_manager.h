@@ -85,6 +85,8 @@ class GamePlayManager final : public platform::SingleInstance<GamePlayManager> {
     void ShowTut1();
     void HideTut1();
     void AddScore();
+    // The camera, the background and the bar fitted to the screen's present shape.
+    void RefitView();
 
     // --- help items ---
     void TouchUndo();

@@ -27,6 +27,9 @@
 #include "tilematch/star_group.h"
 #include "tilematch/tile_template.h"
 #include "tilematch/tile_touch_input.h"
+#include "view/decorative_motion.h"
+#include "view/mouse_custom.h"
+#include "view/screen_fitting.h"
 
 namespace tilematch {
 
@@ -138,6 +141,7 @@ ItemHelpButton BuildItemButton(platform::Engine& engine, SceneObject* footer, in
     badge->outlineWidth = 5;
     badge->outlineColor = Color::White();
     item.objBG = &badge->object();
+    item.objBG->AddBehaviour<IconNotification>();  // free helps ready: it jumps now and then
     item.txtCount = platform::MakeFillLabel(engine, "TxtCount", item.objBG, "0", 46);
     auto* add = platform::MakeCard(engine, "AddBadge", face, {1.0f, 1.0f}, {84, 84}, {-6, -6},
                                    tm_colors::kGreen, 42);
@@ -290,10 +294,12 @@ void BuildPlayScene(platform::Engine& engine) {
     SceneObject* controller = engine.CreateObject("GamePlayManager");
     auto* game = controller->AddBehaviour<GamePlayManager>();
     controller->AddBehaviour<TileTouchInput>();
+    controller->AddBehaviour<ScreenChangeRefit>()->fit = [game] { game->RefitView(); };
     game->boardRoot = boardRoot;
     game->bg = background;
     game->tut1Obj = BuildTutorialDim(engine);
     BuildHud(engine, *game);
+    AddPointerSprite(engine, 0.7f);  // about 37 pixels tall on the reference screen
 }
 
 }  // namespace tilematch

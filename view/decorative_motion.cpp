@@ -19,6 +19,7 @@ void Auto_Rotate::OnUpdate() {
 
 void ShownViewEffect::OnStart() {
     if (!view) {
+        Play();  // nothing to wait for: a control shown with its screen
         return;
     }
     view->onShown.AddListener([this] { Play(); });

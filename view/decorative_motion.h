@@ -23,7 +23,8 @@ class Auto_Rotate final : public platform::Behaviour {
     void OnUpdate() override;
 };
 
-// Base of the effects that start once their animated view has been shown.
+// Base of the effects that start once their animated view has been shown; without a view they
+// start before their first frame.
 class ShownViewEffect : public platform::Behaviour {
   public:
     platform::Ref<platform::AnimatedView> view;

@@ -42,6 +42,10 @@ void ScreenFollower::FitNow() {
     Fit();
 }
 
+void ScreenFollower::RememberSize() {
+    fittedFor_ = platform::Screen::size();
+}
+
 void ScreenFollower::OnUpdate() {
     if (started() && platform::Screen::size() != fittedFor_) {
         FitNow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/vec2.hpp>
 
 #include "platform/scene/behaviour.h"
@@ -30,6 +32,8 @@ class ScreenFollower : public platform::Behaviour {
   protected:
     virtual void Fit() = 0;
     void FitNow();
+    // Takes the present size as fitted, without fitting.
+    void RememberSize();
     void OnUpdate() override;
 
   private:
@@ -86,4 +90,21 @@ class BBCanvasScaler final : public ScreenFollower {
     void OnCreate() override;
     void OnStart() override { FitNow(); }
     void Fit() override;
+};
+
+// For a play camera that its game frames itself when a level starts (the view's size, a layout
+// depending on the aspect): calls `fit` whenever the logical screen changes size after that, so
+// the level on screen follows a resized window at once.
+class ScreenChangeRefit final : public ScreenFollower {
+  public:
+    std::function<void()> fit;
+    bool fitAtStart = false;  // also before the first frame (a camera activated later)
+
+  protected:
+    void OnStart() override { fitAtStart ? FitNow() : RememberSize(); }
+    void Fit() override {
+        if (fit) {
+            fit();
+        }
+    }
 };

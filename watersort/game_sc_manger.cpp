@@ -80,10 +80,9 @@ void GameScManger::RefreshCoins() {
 void GameScManger::givePlayerBottleCoins() {
     SetCoinBalance(CoinBalance() + GameSettings().coinsNumberRewarded_bottleFillsUp);
     if (addCoinsAfterBottleFilled) {
+        // Shown afresh, so that it switches itself off counting from this bottle.
+        ShowPanel(addCoinsAfterBottleFilled.get(), false);
         ShowPanel(addCoinsAfterBottleFilled.get(), true);
-        CancelInvoke("hideCoinsPopup");
-        Invoke("hideCoinsPopup", 1.2f,
-               [this] { ShowPanel(addCoinsAfterBottleFilled.get(), false); });
     }
     RefreshCoins();
 }

@@ -153,6 +153,11 @@ void HintController::Animate() {
     const float pulse = 0.85f + 0.15f * std::sin(clock_ * 6.0f);
     if (sourceRing) {
         sourceRing->color = sourceRing->color.WithAlpha(pulse);
+        // The rings stay on their bottles when these move (the window was resized).
+        sourceRing->object().setPosition(from->object().position());
+    }
+    if (targetRing) {
+        targetRing->object().setPosition(to->object().position());
     }
 }
 

@@ -270,6 +270,32 @@ void LevleGeneartor::addAnotherBottle() {
     }
 }
 
+void LevleGeneartor::RefitView() {
+    platform::Camera* camera = platform::Camera::main();
+    if (!camera || bottlesPositions.empty()) {
+        return;
+    }
+    const float size = CameraSizeFor(m_currentLevel.Numberofbottles_FilledToWin);
+    camera->orthographicSize = size;
+    bottlesPositions =
+        BottleSlotLayout(static_cast<int>(bottlesPositions.size()), size, camera->aspect());
+    for (std::size_t slot = 0; slot < spawned_.size() && slot < bottlesPositions.size(); ++slot) {
+        BottleController* bottle = spawned_[slot].get();
+        if (!bottle) {
+            continue;
+        }
+        const glm::vec3 home = bottlesPositions[slot];
+        if (!bottle->started()) {
+            bottle->object().setPosition(home);  // its home is taken when it starts
+        } else if (bottle->pourPhase() == BottleController::PourPhase::Idle) {
+            // A selected bottle keeps its lift above its slot.
+            bottle->object().setPosition(home + bottle->object().position() -
+                                         bottle->originalPosition);
+        }
+        bottle->originalPosition = home;
+    }
+}
+
 std::vector<BottleController*> LevleGeneartor::bottles() const {
     std::vector<BottleController*> out;
     for (const auto& ref : spawned_) {

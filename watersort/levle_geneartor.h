@@ -49,6 +49,9 @@ class LevleGeneartor final : public platform::SingleInstance<LevleGeneartor> {
     void loadNextLevel();
     void Skip_Level();
     void addAnotherBottle();
+    // The bottles' slots laid out again for the screen's present shape; bottles at rest move
+    // there, a pouring one returns there.
+    void RefitView();
 
     // The bottles spawned, in slot order.
     [[nodiscard]] std::vector<BottleController*> bottles() const;

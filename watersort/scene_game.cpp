@@ -12,6 +12,9 @@
 #include "platform/ui/ui_text.h"
 #include "shell/progress/colour_blind_mode.h"
 #include "view/scene_fitting.h"
+#include "view/screen_fitting.h"
+#include "view/timed_switch_off.h"
+#include "view/view_effects.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
@@ -149,6 +152,7 @@ void BuildCoinsPopup(platform::Engine& engine, platform::SceneObject* canvas,
         "+" + std::to_string(GameSettings().coinsNumberRewarded_bottleFillsUp);
     MakeFillLabel(engine, "Text", coinsPopup, reward, 28.0f, colours::kInk);
     coinsPopup->AddBehaviour<platform::AnimatedView>()->duration = 0.18f;
+    coinsPopup->AddBehaviour<AutoDeactivate>()->timer = 1.2f;
     screen->addCoinsAfterBottleFilled = coinsPopup;
 }
 
@@ -252,7 +256,10 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
     }
     screen->coinsTextWinPanel = MakeCounterPill(engine, "WinCoins", winCard, {0.5f, 0.5f}, {0, -52},
                                                 "coin", colours::kGold, Style());
-    MakeButton(
+    auto* winView = winCard->parent()->GetBehaviour<platform::AnimatedView>();
+    AddBackLight(engine, winCard, {0.5f, 1.0f}, {0, -170}, 300, colours::kGold.WithAlpha(0.5f),
+                 winView);
+    platform::Button* next = MakeButton(
         engine, "NextButton", winCard, {0.5f, 0.0f}, {250, 78}, {0, 96}, "Next", "",
         colours::kGreen,
         [generator, screen] {
@@ -262,6 +269,7 @@ void BuildWinPanel(platform::Engine& engine, platform::SceneObject* canvas, Game
             generator->loadNextLevel();
         },
         Corner(39.0f));
+    AddBreathing(next->object(), winView);
     MakeButton(
         engine, "WinHomeButton", winCard, {0.5f, 0.0f}, {160, 56}, {0, 24}, "Home", "",
         colours::kPurple, [screen] { screen->palyClickSound(), screen->openHomeScene(); },
@@ -407,6 +415,9 @@ void BuildGameScene(platform::Engine& engine) {
         m.controller = managers->AddBehaviour<GameController_watersort>();
         m.screen = managers->AddBehaviour<GameScManger>();
         m.hints = managers->AddBehaviour<HintController>();
+        managers->AddBehaviour<ScreenChangeRefit>()->fit = [generator = m.generator] {
+            generator->RefitView();
+        };
         auto* audio = managers->AddBehaviour<platform::AudioSource>();
         audio->setPlayOnAwake(false);
 

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_icon.h"
 #include "platform/ui/ui_kit.h"
 #include "view/scene_fitting.h"
+#include "view/view_effects.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/general_game_settings.h"
 #include "watersort/keys.h"
@@ -189,6 +190,7 @@ void BuildMainButtons(platform::Engine& engine, platform::SceneObject* canvas,
             menu->clickOnPlay();
         },
         Corner(54.0f));
+    AddBreathing(play->object(), nullptr);
     if (auto* label = play->object().Find("PlayButtonLabel")) {
         label->GetBehaviour<platform::RectTransform>()->anchoredPosition = {0, 12};
     }

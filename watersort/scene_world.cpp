@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "view/mouse_custom.h"
 #include "watersort/bottle_color_generator.h"
 #include "watersort/glass_renderer.h"
 #include "watersort/scenes.h"
@@ -17,6 +18,7 @@ platform::SceneObject* BuildWorld(platform::Engine& engine, int backgroundStyle)
     auto* renderer = background->AddBehaviour<BackgroundRenderer>();
     renderer->styleIndex = backgroundStyle;
     renderer->sortingOrder = -100;
+    AddPointerSprite(engine, 0.26f);  // about 38 pixels tall on the reference screen
     return background;
 }
 

@@ -69,6 +69,7 @@ void Application::ApplyDeviceOptions() {
     } else {
         device.reachability = NetworkReachability::ViaLocalArea;
     }
+    device.mousePointer = !options_.headless;
     if (!options_.dataDir.empty()) {
         PersistentData::SetFolder(options_.dataDir);
     }

@@ -20,6 +20,8 @@ struct DeviceSettings {
     int targetFrameRate = 60;
     // The system's pointer arrow over the window; a game may draw its own instead.
     bool cursorVisible = true;
+    // A mouse moves the pointer (play in a desktop window), rather than a finger on the screen.
+    bool mousePointer = false;
 };
 
 // The process-wide settings, freely changed.

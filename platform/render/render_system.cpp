@@ -46,9 +46,11 @@ void RenderSystem::Draw() {
     stats_ = {};
     CapturePictures();
     const Camera* main = mainCamera();
-    RecordWorld(ScreenCameras(cameras_), Screen::size(),
-                main ? main->backgroundColor : kNoCameraBackground, frame_);
+    const std::vector<Camera*> screenCameras = ScreenCameras(cameras_);
+    RecordWorld(screenCameras, Screen::size(), main ? main->backgroundColor : kNoCameraBackground,
+                frame_);
     PaintOverlays();
+    RecordOverInterface(screenCameras, Screen::size(), frame_);
     if (display_) {
         display_->Present(frame_, &images_);
     }
@@ -69,7 +71,7 @@ void RenderSystem::RecordWorld(const std::vector<Camera*>& cameras, glm::vec2 ta
     std::vector<std::vector<const MeshRenderer*>> meshes(cameras.size());
     flat_.clear();
     for (Renderer* r : renderers_) {
-        const int seen = DeepestSeeing(cameras, r->object());
+        const int seen = r->drawnOverInterface ? -1 : DeepestSeeing(cameras, r->object());
         if (seen < 0) {
             continue;
         }
@@ -103,6 +105,19 @@ void RenderSystem::RecordWorld(const std::vector<Camera*>& cameras, glm::vec2 ta
         e.renderer->Record(views[e.camera], out);
     }
     stats_.flatRenderers += static_cast<int>(flat_.size());
+}
+
+void RenderSystem::RecordOverInterface(const std::vector<Camera*>& cameras, glm::vec2 targetSize,
+                                       DrawList& out) {
+    for (Renderer* r : renderers_) {
+        if (!r->drawnOverInterface || r->drawsMesh()) {
+            continue;
+        }
+        if (const int seen = DeepestSeeing(cameras, r->object()); seen >= 0) {
+            r->Record(cameras[static_cast<size_t>(seen)]->ViewFor(targetSize), out);
+            ++stats_.flatRenderers;
+        }
+    }
 }
 
 void RenderSystem::RecordCameraView(const Camera& camera, glm::vec2 targetSize, DrawList& out) {

@@ -26,7 +26,8 @@ class SceneObject;
 //   2. per screen camera in ascending depth, the meshes it sees, back to front;
 //   3. every 2D renderer (sprites, lines, particles) by sorting layer, order in the layer and
 //      creation, projected through the camera that sees it;
-//   4. the overlay painters by ascending order (the interface paints its canvases here).
+//   4. the overlay painters by ascending order (the interface paints its canvases here);
+//   5. the 2D renderers drawn over the interface, in the order they were enabled.
 // The list stays readable after the frame (tests check what would be drawn). With a Display
 // attached it is then handed to it, which draws it when it changed and someone looks (see
 // Display); without one nothing is rasterised.
@@ -111,6 +112,8 @@ class RenderSystem : public EngineSystem {
                      const Color& background, DrawList& out);
     void CapturePictures();
     void PaintOverlays();
+    void RecordOverInterface(const std::vector<Camera*>& cameras, glm::vec2 targetSize,
+                             DrawList& out);
 
     SortingLayers sortingLayers_;
     Lighting lighting_;

@@ -34,6 +34,9 @@ class Renderer : public Behaviour {
   public:
     std::string sortingLayerName{SortingLayers::kDefault};
     int sortingOrder = 0;
+    // Drawn after the interface, on top of everything (a pointer sprite); render-once pictures
+    // leave it out.
+    bool drawnOverInterface = false;
 
     // Order of construction among all renderers and cameras, for stable draw order.
     [[nodiscard]] uint64_t creationIndex() const noexcept { return creationIndex_; }

@@ -21,6 +21,7 @@
 #include "shell/shell_art.h"
 #include "shell/tarn_splash_screen.h"
 #include "view/scene_fitting.h"
+#include "view/view_effects.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void BuildConsentSdkScene(Engine& engine) {
     shell_art::AddTitle(engine, canvas, "Puzzle Compendium", "Five puzzle games");
     platform::MakeLabel(engine, "Status", canvas, {0.5f, 0.3f}, {900, 80}, {0, 0},
                         "Checking privacy settings...", 40, Color::White().WithAlpha(0.8f), false);
+    AddSpinner(engine, canvas, {0.5f, 0.3f}, {0, 120}, 100, Color::White().WithAlpha(0.8f));
     auto* consent = engine.CreateObject("Consent")->AddBehaviour<GDPRConsent>();
     consent->privacyUrl = Links().privacyPolicy;
     consent->termsAndConditionsUrl = Links().termsAndConditions;
@@ -74,6 +76,7 @@ void BuildSplashScene(Engine& engine) {
     shell_art::AddTitle(engine, canvas, "Puzzle Compendium", "Park, pour, match and sort");
     platform::MakeLabel(engine, "Hint", canvas, {0.5f, 0.22f}, {900, 70}, {0, 0}, "Loading...", 40,
                         Color::White().WithAlpha(0.85f), false);
+    AddSpinner(engine, canvas, {0.5f, 0.22f}, {0, 120}, 100, Color::White().WithAlpha(0.85f));
     auto* splash = engine.CreateObject("Splash")->AddBehaviour<Tarn_SplashScreen>();
     splash->NextScene = Scenes::MainMenu;
     splash->WaitTime = 2.5f;
@@ -85,6 +88,7 @@ void BuildLoadingScene(Engine& engine) {
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas");
     shell_art::AddBackdrop(engine, canvas, Color::Hex(0x11998e), Color::Hex(0x38ef7d));
     shell_art::AddTitle(engine, canvas, "Tile Match", "Tap three of a kind", 0.62f);
+    AddSpinner(engine, canvas, {0.5f, 0.2f}, {0, 150}, 110, Color::White().WithAlpha(0.85f));
     SceneObject* preload = engine.CreateObject("PreLoad");
     preload->AddBehaviour<PreLoadScenManager>();
     preload->SetActive(false);

@@ -6,7 +6,10 @@
 #include "parkingorder/manager_menu.h"
 #include "parkingorder/menu_game.h"
 #include "platform/ads/ad_simulation.h"
+#include "platform/core/device.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "services/firebase_analytics.h"
@@ -274,6 +277,28 @@ TEST_F(GameplayTest, SolvedWhenTheLastCarParksWithPlainZonesEmpty) {
     EXPECT_FALSE(manager()._moving);
 }
 
+// The completion panel's glow turns from the moment it shows and its Next button breathes; the
+// loading panel that follows Next turns its spinner.
+TEST_F(GameplayTest, TheCompletionGlowTurnsNextBreathesAndLoadingSpins) {
+    UseLevelFile(0, R"([["Blue",[1]],["",[0,2]],["Red",[1]]])");
+    StartLevel(0);
+    TapZone(0);
+    engine.StepSeconds(1.6);
+    ASSERT_TRUE(IsShown("CompletePanel"));
+    const platform::SceneObject* glow = engine.Find("CompletePanel")->FindInChildren("BackLight");
+    ASSERT_NE(glow, nullptr);
+    const float before = glow->localEulerAngles().z;
+    engine.StepSeconds(0.5);
+    EXPECT_NEAR(std::fmod(glow->localEulerAngles().z - before + 360.0f, 360.0f), 45.0f, 2.0f);
+    EXPECT_GT(engine.Find("BtnNext")->localScale().x, 1.02f);
+    ui().NextLevel();
+    const platform::SceneObject* spinner = engine.Find("LoadingPanel")->FindInChildren("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    const float start = spinner->localEulerAngles().z;
+    engine.StepFrames(10);
+    EXPECT_NEAR(std::fmod(start - spinner->localEulerAngles().z + 360.0f, 360.0f), 60.0f, 0.5f);
+}
+
 TEST_F(GameplayTest, StartAndCompletionAreReportedToAnalytics) {
     platform::SceneObject* analytics = engine.CreateObject("Analytics");
     engine.DontDestroyOnLoad(analytics);
@@ -425,6 +450,26 @@ TEST_F(GameplayTest, TheMenuStartsANewGameOrContinues) {
     engine.StepFrames(2);
     EXPECT_EQ(platform::Prefs::GetInt(kLevelKey), 9 * 0);
     EXPECT_EQ(TextOf(ui().txtLevel), "Level 1");
+}
+
+// The menu's view keeps the reference width on screens narrower than 9:16, so its three bays
+// stay whole, keeps its height on wider ones, and follows a resized window.
+TEST_F(GameplayTest, TheMenuViewKeepsItsWidthOnNarrowScreens) {
+    const struct {
+        int width, height;
+        float halfHeight;
+    } cases[] = {{540, 960, 6.0f}, {720, 1600, 7.5f}, {1536, 2048, 6.0f}};
+    for (const auto& c : cases) {
+        platform::Device().screenWidth = c.width;
+        platform::Device().screenHeight = c.height;
+        ASSERT_TRUE(engine.LoadSceneNow("menu"));
+        engine.StepFrames(2);
+        EXPECT_NEAR(platform::Camera::main()->orthographicSize, c.halfHeight, 1e-3f) << c.width;
+    }
+    platform::Screen::FollowWindow(400, 1000);
+    engine.StepFrames(1);
+    EXPECT_NEAR(platform::Camera::main()->orthographicSize, 6.0f * 0.5625f / 0.4f, 0.02f);
+    platform::ResetDevice();
 }
 
 TEST_F(GameplayTest, TheMenuRestoresTimeOpensItsLinksAndQuits) {

@@ -139,6 +139,9 @@ TEST_F(ScreensTest, TheLevelListPlaysUnlockedLevelsOnly) {
     for (auto* item : engine.FindBehaviours<ItemLevel>()) {
         const bool open = item->infoLevel.level <= 6;
         EXPECT_EQ(item->button->IsInteractable(), open) << item->infoLevel.level;
+        // Each row's items are numbered from 1 in their order.
+        EXPECT_EQ(item->object().name(),
+                  "ItemLevel" + std::to_string((item->infoLevel.level - 1) % kLevelsPerRow + 1));
         (open ? playable : locked) += 1;
     }
     EXPECT_EQ(playable, 6);

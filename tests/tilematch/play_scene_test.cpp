@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/device.h"
 #include "platform/core/text_file.h"
+#include "platform/render/screen.h"
 #include "tests/tilematch/play_fixture.h"
 #include "tilematch/buy_item_popup.h"
 #include "tilematch/notification_popup.h"
@@ -356,6 +358,83 @@ TEST(StarGroupTest, TheMeterDrainsAfterTheGraceTimeAndLosesStarsAtTheThresholds)
         EXPECT_NEAR(stars->score, c.after, 1e-4f) << c.held << " " << c.score;
         EXPECT_EQ(stars->countDownTimeA, 0.0f);
     }
+}
+
+// A window made narrower mid-level widens the view at once: the whole board stays on screen,
+// the bar sits on its interface anchor, and the tiles still take taps.
+TEST(PlaySceneTest, AResizedWindowReframesTheBoardAtOnce) {
+    struct ScreenReset {
+        ~ScreenReset() { platform::ResetDevice(); }
+    } reset;
+    PlayDriver driver("resize");
+    driver.StartLevel(6);
+    platform::Screen::FollowWindow(400, 1000);
+    driver.Seconds(0.1);
+    const float aspect = platform::Screen::aspect();
+    ASSERT_LT(aspect, 0.45f);
+    const platform::Camera* camera = platform::Camera::main();
+    EXPECT_NEAR(camera->orthographicSize, kBoardViewWidth / 2.0f / aspect, 1e-3f);
+    const glm::vec2 screen = platform::Screen::size();
+    for (const ItemTile* tile : PlayDriver::Board()->BoardTiles()) {
+        const glm::vec2 at = driver.ScreenOf(*tile);
+        EXPECT_TRUE(at.x > 0.0f && at.x < screen.x && at.y > 0.0f && at.y < screen.y)
+            << at.x << "," << at.y;
+    }
+    const glm::vec2 anchor = PlayDriver::Game()->slotBGTranform->frame().Box().center;
+    const float barY = camera->ScreenToWorldPoint({anchor.x, anchor.y, 10.0f}).y;
+    EXPECT_NEAR(PlayDriver::Board()->slotBG->parent()->position().y, barY, 1e-3f);
+    ItemTile* tile = PlayDriver::Touchable().front();
+    driver.TapItemTile(*tile);
+    driver.Seconds(0.5);
+    EXPECT_EQ(tile->itemTileState, ITEMTILE_STATE::SLOT);
+}
+
+// A help item's count badge jumps now and then while its stock waits to be used, and always
+// comes back to its size.
+TEST(PlaySceneTest, AStockedHelpBadgeJumpsNowAndThen) {
+    PlayDriver driver("badge");
+    Config::SetCount_ItemHelp(ITEMHELP_TYPE::UNDO, 2);
+    driver.StartLevel(6);
+    const platform::SceneObject* badge = PlayDriver::Game()->items[0].objBG;
+    ASSERT_TRUE(badge->activeInHierarchy());
+    float largest = 1.0f;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        driver.engine.StepFrames(1);
+        largest = std::max(largest, badge->localScale().x);
+        ASSERT_LT(badge->localScale().x, 1.6f) << frame;
+        ASSERT_GT(badge->localScale().x, 0.6f) << frame;
+    }
+    EXPECT_GT(largest, 1.1f);
+}
+
+// In windowed desktop play an arrow follows the mouse, drawn over the interface, in place of
+// the system cursor; the cursor comes back when the scene goes.
+TEST(PlaySceneTest, WindowedPlayDrawsAPointerArrowOverTheInterface) {
+    struct DeviceReset {
+        ~DeviceReset() { platform::ResetDevice(); }
+    } reset;
+    PlayDriver driver("pointer");
+    platform::Device().mousePointer = true;
+    driver.StartLevel(6);
+    const glm::vec2 at{400.0f, 850.0f};  // over the help buttons
+    driver.input->QueuePointerMove(at);
+    driver.engine.StepFrames(2);
+    const platform::SceneObject* arrow = driver.engine.Find("MousePointer");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(platform::Device().cursorVisible);
+    const glm::vec3 pointer = platform::Camera::main()->ScreenToWorldPoint({at.x, at.y, 0.0f});
+    EXPECT_NEAR(arrow->position().x, pointer.x + 0.4f, 1e-3f);
+    EXPECT_NEAR(arrow->position().y, pointer.y - 0.4f, 1e-3f);
+    // The arrow is the last thing drawn, and its tip is at the pointer.
+    const platform::DrawList& frame = driver.engine.System<platform::RenderSystem>().frame();
+    ASSERT_FALSE(frame.commands().empty());
+    const platform::DrawCommand& last = frame.commands().back();
+    ASSERT_FALSE(last.points.empty());
+    EXPECT_NEAR(last.points.front().x, at.x, 3.0f);
+    EXPECT_NEAR(last.points.front().y, at.y, 3.0f);
+    driver.engine.LoadScene(std::string(kSceneMenu));
+    driver.engine.StepFrames(2);
+    EXPECT_TRUE(platform::Device().cursorVisible);
 }
 
 }  // namespace

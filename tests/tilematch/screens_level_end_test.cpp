@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "tests/tilematch/screens_fixture.h"
@@ -86,6 +88,29 @@ TEST_F(ScreensTest, TheWinScreenRevealsOnItsTimelineAndLeaves) {
     Click("BtnNextLevel");
     engine.StepFrames(2);
     EXPECT_EQ(engine.activeSceneName(), "Play");
+}
+
+// Once the reward card has shown, the glow behind its stars turns steadily, and the Next Level
+// button breathes once its own pop-in is over.
+TEST_F(ScreensTest, TheWinScreensGlowTurnsAndItsNextButtonBreathes) {
+    Load("EndScreens");
+    screens.win->ShowWinPopup(3, 3);
+    Seconds(0.8);
+    platform::SceneObject* card = engine.Find("RewardPanel");
+    ASSERT_NE(card, nullptr);
+    const platform::SceneObject* glow = card->FindInChildren("BackLight");
+    ASSERT_NE(glow, nullptr);
+    const float before = glow->localEulerAngles().z;
+    Seconds(0.5);
+    const float turned = std::fmod(glow->localEulerAngles().z - before + 360.0f, 360.0f);
+    EXPECT_NEAR(turned, 45.0f, 2.0f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.StepFrames(1);
+        largest = std::max(largest, engine.Find("BtnNextLevel")->localScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_LE(largest, 1.11f);
 }
 
 // The multiplied claim pays the multiplier shown when it was pressed, once, only when a video

@@ -68,6 +68,13 @@ TEST_F(DecorativeMotionTest, IconButtonBreathesAfterTheViewIsShown) {
     EXPECT_NEAR(glow->localScale().x, 1.1f, 0.02f);
 }
 
+TEST_F(DecorativeMotionTest, AnEffectWithoutAViewStartsAtOnce) {
+    auto* effect = canvas->AddBehaviour<IconButtonEffect>();
+    effect->iconEffect = glow;
+    Seconds(0.4);
+    EXPECT_NEAR(glow->localScale().x, 1.1f, 0.02f);
+}
+
 TEST_F(DecorativeMotionTest, AutoRotateTurnsAFixedStepEachFrame) {
     platform::SceneObject* wheel = platform::CreateUiObject(engine, "Wheel", canvas);
     auto* spinner = wheel->AddBehaviour<Auto_Rotate>();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/screen.h"
 #include "tests/watersort/scene_fixture.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/game_controller_watersort.h"
 #include "watersort/game_sc_manger.h"
 #include "watersort/general_game_settings.h"
+#include "watersort/hint_controller.h"
 #include "watersort/pour_solver.h"
 
 namespace watersort::testing {
@@ -85,6 +89,81 @@ INSTANTIATE_TEST_SUITE_P(Samples, SolutionReplayTest,
                              return std::string(CategoryName(info.param.category)) +
                                     std::to_string(info.param.index);
                          });
+
+// A window made narrower mid-level lays the bottles out again at once, inside the new view, and
+// the level is still won by taps where the bottles now stand.
+TEST_F(GameSceneTest, AResizedWindowLaysTheBottlesOutAgainAtOnce) {
+    StartLevel(LevelsCategories::Hard, 200);
+    TapBottle(0);  // a lifted bottle keeps its lift
+    const float lift = Bottles()[0]->object().position().y - Bottles()[0]->originalPosition.y;
+    platform::Screen::FollowWindow(360, 1000);
+    Frames(1);
+    const platform::Camera* camera = platform::Camera::main();
+    const std::vector<glm::vec3> slots =
+        BottleSlotLayout(static_cast<int>(LevleGeneartor::instance->bottlesPositions.size()),
+                         camera->orthographicSize, platform::Screen::aspect());
+    const float halfWidth = camera->orthographicSize * platform::Screen::aspect();
+    for (std::size_t i = 0; i < Bottles().size(); ++i) {
+        const BottleController& bottle = *Bottles()[i];
+        EXPECT_NEAR(bottle.originalPosition.x, slots[i].x, 1e-4f) << i;
+        EXPECT_NEAR(bottle.object().position().x, slots[i].x, 1e-4f) << i;
+        EXPECT_LT(std::abs(bottle.object().position().x) + 0.25f, halfWidth) << i;
+    }
+    EXPECT_NEAR(Bottles()[0]->object().position().y - slots[0].y, lift, 1e-4f);
+    TapBottle(0);
+    Frames(30);
+    PlaySolution();
+    Seconds(2.5);
+    EXPECT_TRUE(Shown("WinPanel"));
+}
+
+// The won level's panel: the glow behind its stars turns steadily and Next breathes; the
+// coins-earned popup switches itself off 1.2 s after the latest completed bottle.
+TEST_F(GameSceneTest, TheWinPanelGlowsAndTheCoinsPopupSwitchesItselfOff) {
+    StartLevel(LevelsCategories::Easy, 1);
+    GameScManger& screen = *GameScManger::instance;
+    screen.givePlayerBottleCoins();
+    Seconds(0.6);
+    screen.givePlayerBottleCoins();
+    Seconds(0.8);
+    EXPECT_TRUE(Shown("CoinsEarned")) << "counted from the second bottle";
+    Seconds(0.5);
+    EXPECT_FALSE(Shown("CoinsEarned"));
+
+    PlaySolution();
+    Seconds(3.0);
+    ASSERT_TRUE(Shown("WinPanel"));
+    const platform::SceneObject* glow = engine.Find("WinPanel")->FindInChildren("BackLight");
+    ASSERT_NE(glow, nullptr);
+    const float before = glow->localEulerAngles().z;
+    Seconds(0.5);
+    EXPECT_NEAR(std::fmod(glow->localEulerAngles().z - before + 360.0f, 360.0f), 45.0f, 2.0f);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        largest = std::max(largest, engine.Find("NextButton")->localScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);
+}
+
+// A hint shown while the window is resized keeps its rings on the two bottles it names.
+TEST_F(GameSceneTest, AHintsRingsFollowTheBottlesOfAResizedWindow) {
+    StartLevel(LevelsCategories::Hard, 200);
+    TapUi("HintButton");
+    for (int i = 0; i < 100000 && HintController::instance->waiting(); ++i) {
+        Frames(1);
+    }
+    platform::Screen::FollowWindow(360, 1000);
+    Frames(2);
+    HintController& hints = *HintController::instance;
+    for (const platform::SpriteRenderer* ring : {hints.sourceRing.get(), hints.targetRing.get()}) {
+        ASSERT_TRUE(ring->object().activeInHierarchy());
+        const auto bottles = Bottles();
+        EXPECT_TRUE(std::any_of(bottles.begin(), bottles.end(), [ring](BottleController* b) {
+            return glm::distance(b->object().position(), ring->object().position()) < 1e-4f;
+        }));
+    }
+}
 
 TEST_F(GameSceneTest, WinShowsThePanelAfterTwoSecondsWithTheLevelAndSendsTheEvents) {
     platform::LogCapture log;

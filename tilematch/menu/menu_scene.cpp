@@ -24,6 +24,8 @@
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
+#include "view/mouse_custom.h"
+#include "view/view_effects.h"
 
 namespace tilematch {
 
@@ -37,7 +39,9 @@ namespace {
 SceneObject* MakeTileMatchCanvas(Engine& engine) {
     SceneObject* camera = engine.CreateObject("Main Camera");
     camera->setTag(std::string(platform::Camera::kMainTag));
+    camera->setPosition({0.0f, 0.0f, -10.0f});
     camera->AddBehaviour<platform::Camera>()->backgroundColor = colors::kBackBottom;
+    AddPointerSprite(engine, 0.4f);  // about 38 pixels tall on the reference screen
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, TileMatchUiStyle());
     platform::UiImage* back =
         platform::AddImage(platform::MakeFillNode(engine, "Backdrop", canvas), colors::kBackTop);
@@ -185,6 +189,7 @@ void BuildMenuButtons(Engine& engine, SceneObject* canvas, MenuManager& menu) {
     platform::Button* play =
         MakePopButton(engine, "BtnPlay", canvas, {0.5f, 0.0f}, {640, 210}, {0, 270}, "Play", "play",
                       colors::kGreen, [&menu] { menu.TouchPlay(); });
+    AddBreathing(play->object(), PopHolder(play)->GetBehaviour<platform::AnimatedView>());
     menu.revealAt075.push_back(PopHolder(play));
 }
 
@@ -210,6 +215,7 @@ void BuildLoadScene(Engine& engine) {
     logo->GetBehaviour<platform::RectTransform>()->anchoredPosition.y = -600;
     platform::MakeLabel(engine, "Loading", canvas, {0.5f, 0.3f}, {800, 100}, {0, 0}, "Loading...",
                         60, Color::White().WithAlpha(0.9f), false);
+    AddSpinner(engine, canvas, {0.5f, 0.3f}, {0, 130}, 110, Color::White().WithAlpha(0.9f));
     engine.CreateObject("LoadSceneManager")->AddBehaviour<LoadSceneManager>();
 }
 

@@ -20,6 +20,7 @@
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
+#include "view/child_renaming.h"
 
 namespace tilematch {
 
@@ -43,8 +44,8 @@ platform::Button* AddCloseButton(Engine& engine, SceneObject* card, const std::s
 // One level of a list row: a tile with its number, three small stars and a lock.
 SceneObject* MakeItemLevel(Engine& engine, SceneObject* row, int column) {
     const float x = -330.0f + 220.0f * static_cast<float>(column);
-    SceneObject* node = platform::MakeUiNode(engine, "ItemLevel" + std::to_string(column), row,
-                                             {0.5f, 0.5f}, {190, 200}, {x, 0});
+    SceneObject* node =
+        platform::MakeUiNode(engine, "ItemLevel", row, {0.5f, 0.5f}, {190, 200}, {x, 0});
     auto* item = node->AddBehaviour<ItemLevel>();
     platform::UiImage* face =
         platform::AddImage(node, Color::Hex(0xfffdf6), platform::UiShape::RoundedRect, 34.0f);
@@ -76,12 +77,15 @@ SceneObject* MakeLevelRow(Engine& engine, SceneObject* parent) {
     for (int column = 0; column < kLevelsPerRow; ++column) {
         MakeItemLevel(engine, row, column);
     }
+    auto* names = row->AddBehaviour<ChildRenaming>();
+    names->Name = "ItemLevel%d";
+    names->Rename();
     return row;
 }
 
 void FillLevelRow(int index, SceneObject& row) {
     for (int column = 0; column < kLevelsPerRow; ++column) {
-        SceneObject* node = row.FindInChildren("ItemLevel" + std::to_string(column));
+        SceneObject* node = row.FindInChildren("ItemLevel" + std::to_string(column + 1));
         const int level = index * kLevelsPerRow + column + 1;
         node->SetActive(level <= kLevelCount);
         if (level <= kLevelCount) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/engine.h"
+#include "platform/ui/animated_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
@@ -11,6 +12,7 @@
 #include "tilematch/screens/popup_parts.h"
 #include "tilematch/screens/screen_widgets.h"
 #include "tilematch/screens/tile_match_style.h"
+#include "view/view_effects.h"
 
 namespace tilematch {
 
@@ -68,6 +70,8 @@ void BuildWinReward(Engine& engine, SceneObject* root, WinPopup2& win) {
     win.popupReward = card;
     win.txtLevel =
         MakeInkLabel(engine, "LevelText", card, {0.5f, 1.0f}, {700, 70}, {0, -110}, "Level 1", 52);
+    AddBackLight(engine, card, {0.5f, 1.0f}, {0, -335}, 560, colors::kGold.WithAlpha(0.5f),
+                 card->GetBehaviour<platform::AnimatedView>());
     BuildWinStars(engine, card, win);
     MakeInkLabel(engine, "RewardText", card, {0.5f, 0.5f}, {700, 70}, {0, 0}, "Your reward", 48);
     BuildRewardSlider(engine, card, win);
@@ -91,6 +95,8 @@ WinPopup2* BuildWinPopup(Engine& engine, SceneObject* canvas) {
     win->btnNextLevel =
         MakePopButton(engine, "BtnNextLevel", action, {0.5f, 0.5f}, {600, 170}, {100, 0},
                       "Next Level", "play", colors::kGreen, [win] { win->TouchNextLevel(); });
+    AddBreathing(win->btnNextLevel->object(),
+                 PopHolder(win->btnNextLevel.get())->GetBehaviour<platform::AnimatedView>());
     win->btnHome = MakePopButton(engine, "BtnHome", action, {0.5f, 0.5f}, {170, 170}, {-330, 0}, "",
                                  "home", colors::kBlue, [win] { win->TouchHome(); });
     win->lockGroup = MakeInputBlocker(engine, root);

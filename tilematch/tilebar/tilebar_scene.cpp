@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/animated_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_kit.h"
@@ -14,6 +15,8 @@
 #include "tilematch/config.h"
 #include "tilematch/screens/tile_match_style.h"
 #include "tilematch/tilebar/game_manager_tavrel.h"
+#include "view/mouse_custom.h"
+#include "view/view_effects.h"
 
 namespace tilematch::tilebar {
 
@@ -26,7 +29,9 @@ namespace {
 SceneObject* MakeBackdrop(Engine& engine) {
     SceneObject* camera = engine.CreateObject("Main Camera");
     camera->setTag(std::string(platform::Camera::kMainTag));
+    camera->setPosition({0.0f, 0.0f, -10.0f});
     camera->AddBehaviour<platform::Camera>()->backgroundColor = tm_colors::kBackBottom;
+    AddPointerSprite(engine, 0.4f);  // about 38 pixels tall on the reference screen
     SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, TileMatchUiStyle());
     platform::UiImage* back = platform::AddImage(platform::MakeFillNode(engine, "Backdrop", canvas),
                                                  Color::Hex(0xf2b36b));
@@ -43,9 +48,12 @@ SceneObject* BuildWinPopUp(Engine& engine, SceneObject* canvas) {
         root = root->parent();
     }
     auto* win = root->AddBehaviour<WinPopUp>();
-    platform::MakeButton(
+    auto* view = root->GetBehaviour<platform::AnimatedView>();
+    AddBackLight(engine, root, {0.5f, 0.5f}, {0, 0}, 1150, tm_colors::kGold.WithAlpha(0.7f), view);
+    platform::Button* next = platform::MakeButton(
         engine, "BtnNext", card, {0.5f, 0.0f}, {440, 150}, {0, 70}, "Next", "", tm_colors::kGreen,
         [win] { win->Next(); }, TileMatchUiStyle());
+    AddBreathing(next->object(), view);
     root->SetActive(false);
     return root;
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "lotmanagement/purchase_panel.h"
 #include "platform/core/log.h"
 #include "platform/core/text_file.h"
@@ -71,6 +73,28 @@ TEST_F(ModePanelTest, ALevelSelectionNotInTheBuildTurnsBackToTheLot) {
     EXPECT_FALSE(IsShown("ModeLoadingScreen"));
     EXPECT_TRUE(log.Contains("no scene \"PlayerSelection\""));
     EXPECT_EQ(engine.activeSceneName(), "LotManagementAStar");
+}
+
+// Unlocking shows the congratulations with a glow turning behind its title; the loading screen
+// of the chosen mode turns its spinner.
+TEST_F(ModePanelTest, TheUnlockGlowTurnsAndTheModeLoadingSpins) {
+    StartWithCash(PurchasePanel::kUnlockPrice);
+    Click("UnlockButton");
+    ASSERT_TRUE(IsShown("CongratsPanel"));
+    engine.StepFrames(1);
+    const platform::SceneObject* glow = engine.Find("CongratsPanel")->FindInChildren("BackLight");
+    ASSERT_NE(glow, nullptr);
+    const float before = glow->localEulerAngles().z;
+    engine.StepSeconds(0.5);
+    EXPECT_NEAR(std::fmod(glow->localEulerAngles().z - before + 360.0f, 360.0f), 45.0f, 2.0f);
+    Click("OkButton");
+    Click("CarEscapeMode");
+    const platform::SceneObject* spinner =
+        engine.Find("ModeLoadingScreen")->FindInChildren("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    const float start = spinner->localEulerAngles().z;
+    engine.StepFrames(10);
+    EXPECT_NEAR(std::fmod(start - spinner->localEulerAngles().z + 360.0f, 360.0f), 60.0f, 0.5f);
 }
 
 }  // namespace

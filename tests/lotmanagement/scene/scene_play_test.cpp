@@ -1,6 +1,10 @@
+#include <string>
+
 #include "lotmanagement/model/lot_levels.h"
 #include "platform/audio/audio.h"
+#include "platform/core/device.h"
 #include "platform/core/log.h"
+#include "platform/render/screen.h"
 #include "tests/lotmanagement/scene/lot_scene_fixture.h"
 
 namespace lotmanagement::testing {
@@ -121,4 +125,42 @@ TEST_F(LotSceneTest, TapsOnTheLotThatSendNoCar) {
 }
 
 }  // namespace
+// The ground depth (z) seen at the middle of the screen's lower edge.
+float LowestGroundSeen() {
+    const glm::vec2 screen = platform::Screen::size();
+    const platform::Ray ray = platform::Camera::main()->ScreenPointToRay({screen.x / 2, screen.y});
+    return ray.GetPoint(-ray.origin.y / ray.direction.y).z;
+}
+
+// On phones taller than 9:16 the lot still fills the view: every stand is on screen, and the
+// view reaches no further down the entry road, where cars arrive and rest, than on 9:16; a
+// window resized to a taller shape is followed at once.
+TEST_F(LotSceneTest, TallScreensShowTheStandsButNoMoreOfTheEntryRoad) {
+    Start();
+    const float lowestOnReference = LowestGroundSeen();
+    auto expectFramed = [this, lowestOnReference](const std::string& shape) {
+        SCOPED_TRACE(shape);
+        const glm::vec2 screen = platform::Screen::size();
+        for (const auto& stand : level().standObjs) {
+            const glm::vec3 at = stand->EndCarStandPos->position();
+            for (const float side : {-1.3f, 1.3f}) {
+                const glm::vec2 p = ScreenOf(at + glm::vec3(side, 0.0f, 0.0f));
+                EXPECT_TRUE(p.x >= 0.0f && p.x <= screen.x && p.y >= 0.0f && p.y <= screen.y)
+                    << p.x << "," << p.y;
+            }
+        }
+        EXPECT_GT(LowestGroundSeen(), lowestOnReference - 0.05f);
+    };
+    for (const glm::ivec2 size :
+         {glm::ivec2(720, 1600), glm::ivec2(1080, 2400), glm::ivec2(1536, 2048)}) {
+        platform::Device().screenWidth = size.x;
+        platform::Device().screenHeight = size.y;
+        Start();
+        expectFramed(std::to_string(size.x) + "x" + std::to_string(size.y));
+    }
+    platform::Screen::FollowWindow(400, 1000);
+    engine.StepFrames(1);
+    expectFramed("resized to 400x1000");
+}
+
 }  // namespace lotmanagement::testing

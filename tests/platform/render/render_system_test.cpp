@@ -63,6 +63,27 @@ TEST_F(RenderSystemTest, RemovingAPainterStopsIt_EvenFromInsideAPainter) {
     EXPECT_EQ(a, 4);
 }
 
+TEST_F(RenderSystemTest, ARendererDrawnOverTheInterfaceComesAfterThePainters) {
+    AddOrthographicCamera();
+    SpriteRenderer* pointer = AddSprite({0, 0, 0}, {1, 1}, Color::Hex(0x0000FF));
+    pointer->drawnOverInterface = true;
+    AddSprite({0, 0, 0}, {1, 1}, Color::Hex(0x00FF00));
+    render_->AddOverlayPainter(0, [](DrawList& d) {
+        d.FillRect({0, 0, 1, 1}, Color::Hex(0xFF0000));
+    });
+    Step();
+    const auto commands = WorldCommands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].color, Color::Hex(0x00FF00));
+    EXPECT_EQ(commands[1].color, Color::Hex(0xFF0000));
+    EXPECT_EQ(commands[2].color, Color::Hex(0x0000FF));
+    DrawList picture;
+    render_->RecordCameraView(*Camera::main(), {540, 960}, picture);
+    for (const DrawCommand& c : picture.commands()) {
+        EXPECT_NE(c.color, Color::Hex(0x0000FF)) << "pictures leave it out";
+    }
+}
+
 TEST_F(RenderSystemTest, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {
     AddOrthographicCamera();
     SpriteRenderer* disabled = AddSprite({0, 0, 0}, {1, 1}, Color::White());
