@@ -116,12 +116,14 @@ void BuildHud(const Screen& s) {
     SceneObject* top = &bar->object();
     h.levelText =
         Label(s, "LevelText", top, {0.5f, 0.5f}, {420, 120}, {100, 0}, "LEVEL  #  1", 52, kInk);
+    h.levelText->shrinkToFit = true;  // "BOSS LEVEL" titles on one line
     h.availableCoins = CoinPill(s, "Coins", top, {0.0f, 0.5f}, {140, 0});
     Button(s, "PauseButton", top, {1.0f, 0.5f}, {130, 130}, {-90, 0}, "", "pause", kBlue,
            [&h] { h.PauseLevel(); });
-    // The move counter of boss levels, shown by the generator.
+    // The move counter of boss levels, shown by the generator; below the row of the challenge
+    // list and hint buttons.
     auto* moves = platform::MakeCard(s.engine, "MovesBadge", hud, {0.5f, 1.0f}, {330, 110},
-                                     {0, -205}, Color::Hex(0xE63946), 55);
+                                     {0, -380}, Color::Hex(0xE63946), 55);
     moves->raycastTarget = false;
     Label(s, "MovesLabel", &moves->object(), {0.0f, 0.5f}, {190, 100}, {20, 0}, "MOVES", 40,
           Color::White());
@@ -129,7 +131,7 @@ void BuildHud(const Screen& s) {
                         56, Color::White());
     moves->object().SetActive(false);
     SceneObject* skip =
-        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120}, {-180, 240}, "Skip",
+        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120}, {-60, 240}, "Skip",
                       "play", kPurple, [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.inGameSkipLevelButton = skip;

@@ -193,13 +193,13 @@ void BuildPowerUpPanels(platform::Engine& engine, GameplayHandler& handler, Scen
     BuildTutorial(b, hud, kKinds[1], h.characterTutorialPanel,
                   [&h] { h.DisableGranniesPowerUp(); });
     BuildTutorial(b, hud, kKinds[2], h.hammerTutorialPanel, [&h] { h.HammerPowerUp(); });
-    BuildSlot(b, hud, kKinds[0], 140,
+    BuildSlot(b, hud, kKinds[0], 60,
               {&h.disableBarriersPowerUpBtn, &h.disableBarriersCount, &h.barriersFillBar,
                [&h] { h.DisableBarriersPowerUp(); }});
-    BuildSlot(b, hud, kKinds[1], 350,
+    BuildSlot(b, hud, kKinds[1], 270,
               {&h.disableGranniesPowerUpBtn, &h.disableGranniesCount, &h.granniesFillBar,
                [&h] { h.DisableGranniesPowerUp(); }});
-    BuildSlot(b, hud, kKinds[2], 560,
+    BuildSlot(b, hud, kKinds[2], 480,
               {&h.hammerPowerUpBtn, &h.hammerCount, nullptr, [&h] { h.HammerPowerUp(); }});
     BuildOffer(b, canvas);
 }

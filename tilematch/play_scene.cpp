@@ -97,8 +97,9 @@ void BuildTopBar(platform::Engine& engine, SceneObject* canvas, GamePlayManager&
 }
 
 StarGroup* BuildStarMeter(platform::Engine& engine, SceneObject* canvas) {
+    // A little left of the middle, clear of the hint button at the right.
     SceneObject* node =
-        platform::MakeUiNode(engine, "StarGroup", canvas, {0.5f, 1.0f}, {620, 80}, {0, -255});
+        platform::MakeUiNode(engine, "StarGroup", canvas, {0.5f, 1.0f}, {620, 80}, {-55, -255});
     auto* stars = node->AddBehaviour<StarGroup>();
     auto* track =
         platform::MakeCard(engine, "Track", node, {0.5f, 0.5f}, {StarGroup::kBarWidth + 20, 44},

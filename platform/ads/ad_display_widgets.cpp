@@ -47,7 +47,7 @@ void AdDisplayWidgets::Build(SimulatedAdDisplay& display) {
     widgets->countdown_ =
         &AddText(root, "Countdown", "", 26.0f, {{0.5f, 1.0f}, {400.0f, 50.0f}, {0.0f, -70.0f}});
     widgets->skip_ =
-        &AddButton(root, "Skip", "Skip", {{0.5f, 0.0f}, {200.0f, 70.0f}, {0.0f, 90.0f}},
+        &AddButton(root, "Skip", "Skip", {{0.5f, 0.0f}, {200.0f, 70.0f}, {0.0f, 30.0f}},
                    Color::Hex(0x555A66),
                    [weak] {
                        if (SimulatedAdDisplay* d = weak.get()) {
