@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/compendium_scenes.h"
+#include "parkingjam/gameplay_handler.h"
+#include "platform/ads/ad_simulation.h"
 #include "platform/app/app_options.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_system.h"
+#include "services/my_ads_manager.h"
 #include "shell/progress/game_manager.h"
 #include "shell/progress/save_data.h"
 #include "shell/progress/tarn_save_load.h"
@@ -52,6 +55,15 @@ struct SceneCase {
     // by a player who has had the first-visit gift, finished every level and achieved some tasks.
     const char* opens = nullptr;
     const char* label = nullptr;
+    // The progress written before the scene loads, in place of the seasoned player's.
+    void (*progress)() = nullptr;
+    // What happens in play before the buttons are clicked (a won level, a crash).
+    void (*play)(platform::Engine&) = nullptr;
+    // An object that must be up when the controls are looked at: the panel under test.
+    const char* shows = nullptr;
+    // The ad manager that the boot scenes start runs, with its first ads loaded: offers of a
+    // video and the Skip button appear.
+    bool ads = false;
 };
 
 // A seasoned player: everything the menus show open or waiting to be claimed.
@@ -69,6 +81,79 @@ void WriteSeasonedProgress() {
     SaveData::Instance.reset();
     GameManager::Instance().Initialized = false;
     platform::Prefs::SetInt("PowerUpsGift", 1);
+}
+
+// A Parking Jam player past the power-up tutorials, at a level with barriers, walkers and the
+// hammer, holding the given counts of each.
+void WritePowerUpProgress(int barriers, int walkers, int hammers, bool hammerTutorialSeen) {
+    WriteSeasonedProgress();
+    Tarn_SaveLoad::EnsureProgressLoaded();
+    SaveData& save = *SaveData::Instance;
+    save.ParkingLevel = 24;
+    save.BarrierPowerUpTutorial = save.CharacterPowerUpTutorial = true;
+    save.HammerPowerUpTutorial = hammerTutorialSeen;
+    save.BarrierPowerUps = barriers;
+    save.CharacterPowerUps = walkers;
+    save.HammerPowerUps = hammers;
+    (void)Tarn_SaveLoad::SaveProgress();
+    SaveData::Instance.reset();
+    GameManager::Instance().Initialized = false;
+}
+
+void PowerUpsInHand() {
+    WritePowerUpProgress(2, 3, 1, true);
+}
+
+void NoPowerUps() {
+    WritePowerUpProgress(0, 0, 0, true);
+}
+
+void HammerNotYetShown() {
+    WritePowerUpProgress(0, 0, 1, false);
+}
+
+// The tutorial waits a moment after the level is laid out.
+void WaitForTutorial(platform::Engine& engine) {
+    engine.StepSeconds(2.0);
+}
+
+void BossLevel() {
+    WriteSeasonedProgress();
+    Tarn_SaveLoad::EnsureProgressLoaded();
+    SaveData::Instance->ParkingLevel = 11;
+    (void)Tarn_SaveLoad::SaveProgress();
+    SaveData::Instance.reset();
+    GameManager::Instance().Initialized = false;
+}
+
+// The next win fills the bar to a new place.
+void NewPlaceNearlyThere() {
+    WriteSeasonedProgress();
+    platform::Prefs::SetFloat("NewEnv", 95.0f);
+}
+
+// A Tile Match player past the tutorials, at level 5.
+void TileMatchLevelFive() {
+    platform::Prefs::SetInt("CURR_LEVEL", 5);
+    for (int tut = 1; tut <= 4; ++tut) {
+        platform::Prefs::SetInt("tut_" + std::to_string(tut), 1);
+    }
+}
+
+void WinParkingJamLevel(platform::Engine& engine) {
+    parkingjam::GameplayHandler::instance->LevelComplete();
+    engine.StepSeconds(6.0);  // the panel, the bar's fill, the buttons
+}
+
+void CrashInParkingJam(platform::Engine& engine) {
+    parkingjam::GameplayHandler::instance->LevelFail(false);
+    engine.StepSeconds(1.0);
+}
+
+// Pausing shows an interstitial first; it can be skipped after a few seconds.
+void ShowAdOnPause(platform::Engine& engine) {
+    parkingjam::GameplayHandler::instance->PauseLevel();
+    engine.StepSeconds(3.0);
 }
 
 void ClickThrough(platform::Engine& engine, std::string taps) {
@@ -97,6 +182,7 @@ class ScreenLayout : public ::testing::TestWithParam<SceneCase> {
     void TearDown() override {
         platform::Prefs::Close();
         platform::PersistentData::ResetFolderForTesting();
+        platform::ads::ResetAdSimulation();
         platform::ResetDevice();
     }
 
@@ -119,6 +205,13 @@ class ScreenLayout : public ::testing::TestWithParam<SceneCase> {
         return controls;
     }
 
+    static void StartAds(platform::Engine& engine) {
+        platform::SceneObject* services = engine.CreateObject("Services");
+        engine.DontDestroyOnLoad(services);
+        services->AddBehaviour<MyAdsManager>();
+        engine.StepSeconds(1.0 + platform::ads::AdSimulation().loadDelaySeconds);
+    }
+
     platform::testing::TempFolder folder;
 };
 
@@ -136,13 +229,25 @@ TEST_P(ScreenLayout, ControlsLieInsideTheScreenAndApart) {
         engine.AddSystem(
             std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
         compendium::RegisterAllScenes(engine);
-        if (GetParam().opens) {
+        const SceneCase& c = GetParam();
+        if (c.progress) {
+            c.progress();
+        } else if (c.opens) {
             WriteSeasonedProgress();
         }
-        ASSERT_TRUE(engine.LoadSceneNow(GetParam().scene));
+        if (c.ads) {
+            StartAds(engine);
+        }
+        ASSERT_TRUE(engine.LoadSceneNow(c.scene));
         engine.StepSeconds(2.0);  // entry animations settle
-        if (GetParam().opens) {
-            ClickThrough(engine, GetParam().opens);
+        if (c.play) {
+            c.play(engine);
+        }
+        if (c.opens) {
+            ClickThrough(engine, c.opens);
+        }
+        if (c.shows) {
+            ASSERT_NE(engine.Find(c.shows), nullptr) << c.shows << " is not up";
         }
         const std::vector<Control> controls = InteractableControls(engine);
         EXPECT_EQ(!controls.empty(), GetParam().hasControls) << "controls a tap reaches";
@@ -188,7 +293,86 @@ INSTANTIATE_TEST_SUITE_P(
         SceneCase{"MainMenu", true,
                   "Canvas/TopBar/SettingsButton;Panels/SettingsPanel/Card/ResetButton",
                   "HubResetDialogue"},
-        SceneCase{"MainMenu", true, "Canvas/TopBar/ExitButton", "HubExitDialogue"}),
+        SceneCase{"MainMenu", true, "Canvas/TopBar/ExitButton", "HubExitDialogue"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .label = "ParkingJamPowerUps",
+                  .progress = PowerUpsInHand,
+                  .shows = "Canvas/HUD/SkipLevelButton",
+                  .ads = true},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .opens = "Canvas/HUD/HammerPowerUp/Button",
+                  .label = "ParkingJamPowerUpOffer",
+                  .progress = NoPowerUps,
+                  .shows = "Canvas/PowerUpOffer"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .label = "ParkingJamHammerTutorial",
+                  .progress = HammerNotYetShown,
+                  .play = WaitForTutorial,
+                  .shows = "Canvas/HUD/HammerTutorialPanel"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .opens = "Canvas/HUD/ChallengesButtonHolder/ChallengesButton",
+                  .label = "ParkingJamChallenges",
+                  .shows = "Canvas/ChallengePanel"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .opens = "Canvas/BossLevelPopup/Card/OkButton",
+                  .label = "ParkingJamBoss",
+                  .progress = BossLevel,
+                  .shows = "Canvas/HUD/MovesBadge"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .label = "ParkingJamComplete",
+                  .play = WinParkingJamLevel,
+                  .shows = "Canvas/CompletePanel/Card/EnvProgress",
+                  .ads = true},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .label = "ParkingJamNewPlace",
+                  .progress = NewPlaceNearlyThere,
+                  .play = WinParkingJamLevel,
+                  .shows = "Canvas/CompletePanel/EnvUnlockedCard"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .label = "ParkingJamRevive",
+                  .play = CrashInParkingJam,
+                  .shows = "Canvas/RevivePanel",
+                  .ads = true},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .opens = "Canvas/HUD/TopBar/PauseButton",
+                  .label = "ParkingJamPause",
+                  .shows = "Canvas/PausePanel"},
+        SceneCase{.scene = "ParkingJam",
+                  .hasControls = true,
+                  .label = "ParkingJamPauseAd",
+                  .play = ShowAdOnPause,
+                  .shows = "Simulated Interstitial/Skip",
+                  .ads = true},
+        SceneCase{.scene = "Game_WaterSort",
+                  .hasControls = true,
+                  .opens = "Canvas/BottomBar/PauseButton",
+                  .label = "WaterSortPause",
+                  .shows = "Canvas/PausePanel/Card/ColourBlindButton"},
+        SceneCase{.scene = "gameplay",
+                  .hasControls = true,
+                  .opens = "Canvas/TopBar/BtnPause",
+                  .label = "ParkingOrderPause",
+                  .shows = "Canvas/PausePanel/Card/ColourBlindToggle"},
+        SceneCase{.scene = "Menu",
+                  .hasControls = true,
+                  .opens = "Canvas/BtnSettingGroup/BtnSetting",
+                  .label = "TileMatchSettings",
+                  .shows = "Canvas/SettingPopup/SettingPanel/BtnColourBlindGroup/BtnColourBlind"},
+        SceneCase{.scene = "Play",
+                  .hasControls = true,
+                  .opens = "Canvas/BtnHint",
+                  .label = "TileMatchHint",
+                  .progress = TileMatchLevelFive,
+                  .shows = "HintMarker"}),
     [](const auto& info) {
         return std::string(info.param.label ? info.param.label : info.param.scene);
     });
