@@ -134,8 +134,8 @@ namespace {
 void BuildChallengeButton(platform::Engine& engine, GameplayHandler& handler, SceneObject* grid,
                           int n) {
     const int column = (n - 1) % 2, row = (n - 1) / 2;
-    const glm::vec2 size{390, 200};
-    const glm::vec2 at{column == 0 ? -205.0f : 205.0f, 440.0f - 220.0f * static_cast<float>(row)};
+    const glm::vec2 size{390, 190};
+    const glm::vec2 at{column == 0 ? -205.0f : 205.0f, 450.0f - 210.0f * static_cast<float>(row)};
     static const Color kinds[3] = {Color::Hex(0x22408F), Color::Hex(0xE0524F),
                                    Color::Hex(0x1F6FD1)};
     platform::Button* button = platform::MakeButton(
@@ -188,12 +188,14 @@ void BuildChallengeList(platform::Engine& engine, GameplayHandler& handler, Scen
     for (int n = 1; n <= kChallengeLevelCount; ++n) {
         BuildChallengeButton(engine, handler, grid, n);
     }
+    // Between the last row and the close button.
     platform::UiText* toast = platform::MakeLabel(engine, "ChallengeToast", card, {0.5f, 0.0f},
-                                                  {840, 60}, {0, 190}, "", 40, kInk);
+                                                  {880, 60}, {0, 205}, "", 36, kInk);
+    toast->shrinkToFit = true;
     toast->object().SetActive(false);
     handler.challangeModeToast = toast;
     platform::MakeButton(
-        engine, "CloseButton", card, {0.5f, 0.0f}, {460, 130}, {0, 85}, "Close", "cross",
+        engine, "CloseButton", card, {0.5f, 0.0f}, {460, 130}, {0, 60}, "Close", "cross",
         Color::Hex(0x3D8BFD), [&handler] { handler.HideChallengeList(); }, Style());
     card->parent()->SetActive(false);
     SceneObject* open = platform::MakeUiNode(engine, "ChallengesButtonHolder", hud, {0.0f, 1.0f},
