@@ -281,9 +281,16 @@ platform::SpriteRenderer* BuildHintRing(platform::Engine& engine) {
 void BuildHintControls(platform::Engine& engine, GameplayHandler& handler) {
     auto* hints = engine.CreateObject("HintGuide")->AddBehaviour<HintGuide>();
     SceneObject* hud = handler.HUD.get();
-    platform::MakeButton(
+    platform::Button* button = platform::MakeButton(
         engine, "HintButton", hud, {1.0f, 1.0f}, {210, 110}, {-125, -250}, "Hint", "bulb",
         kHintGold, [hints] { hints->HintPressed(); }, Style());
+    // Under the dim of the power-up tutorials, with the rest of the HUD.
+    SceneObject* shadow = hud->Find("HintButtonShadow");
+    if (SceneObject* tutorial = hud->Find("BarrierTutorialPanel"); tutorial && shadow) {
+        const std::size_t under = tutorial->siblingIndex();
+        shadow->SetSiblingIndex(under);
+        button->object().SetSiblingIndex(under + 1);
+    }
     auto* message = platform::MakeCard(engine, "NoWayOut", hud, {0.5f, 0.0f}, {980, 120}, {0, 420},
                                        Color(0.14f, 0.21f, 0.29f, 0.9f), 44);
     message->raycastTarget = false;
