@@ -1,5 +1,5 @@
 // GameplayHandler: the end of a level, won or lost, and the boss move budget.
-#include "parkingjam/challenge_list.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"

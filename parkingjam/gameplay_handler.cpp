@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "parkingjam/challenge_list.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/movement_script.h"
 #include "platform/audio/audio.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "parkingjam/challenge_list.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/env_pictures.h"
 #include "parkingjam/env_unlock_progress.h"
 #include "parkingjam/gameplay_handler.h"
