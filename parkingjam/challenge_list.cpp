@@ -1,5 +1,4 @@
 // The in-game challenge list, the jump to Lot Management and the task progress of a win.
-
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/model/challenge_rules.h"
 #include "platform/core/color.h"
