@@ -229,11 +229,15 @@ void BuildTileHint(platform::Engine& engine, SceneObject* canvas, GamePlayManage
     auto* message = platform::MakeCard(engine, "NoWayOut", canvas, {0.5f, 0.0f}, {980, 120},
                                        {0, 560}, Color(0.05f, 0.08f, 0.22f, 0.88f), 44);
     message->raycastTarget = false;
-    // With the HUD, under the pop-ups and end screens.
+    // With the HUD, under the pop-ups and end screens; the button's shadow too.
     if (game.starGroup) {
         const std::size_t hud = game.starGroup->object().siblingIndex() + 1;
-        button->object().SetSiblingIndex(hud);
-        message->object().SetSiblingIndex(hud + 1);
+        std::size_t next = hud;
+        if (SceneObject* shadow = canvas->Find("BtnHintShadow")) {
+            shadow->SetSiblingIndex(next++);
+        }
+        button->object().SetSiblingIndex(next);
+        message->object().SetSiblingIndex(next + 1);
     }
     platform::MakeLabel(engine, "Text", &message->object(), {0.5f, 0.5f}, {940, 110}, {0, 0},
                         "No way out from here \u2014 undo or restart", 40, Color::White());
