@@ -142,7 +142,7 @@ void TileMatchLevelFive() {
 
 void WinParkingJamLevel(platform::Engine& engine) {
     parkingjam::GameplayHandler::instance->LevelComplete();
-    engine.StepSeconds(6.0);  // the panel, the bar's fill, the buttons
+    engine.StepSeconds(4.5);  // the panel, the bar's fill, the buttons
 }
 
 void CrashInParkingJam(platform::Engine& engine) {
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .hasControls = true,
                   .label = "ParkingJamComplete",
                   .play = WinParkingJamLevel,
-                  .shows = "Canvas/CompletePanel/Card/EnvProgress",
+                  .shows = "Canvas/CompletePanel/Card/Buttons/LevelCompleteButtons/NextButton",
                   .ads = true},
         SceneCase{.scene = "ParkingJam",
                   .hasControls = true,
