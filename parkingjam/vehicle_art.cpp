@@ -1,6 +1,8 @@
 #include "parkingjam/vehicle_art.h"
 
 #include <array>
+#include <memory>
+#include <string>
 
 #include "parkingjam/mesh_parts.h"
 
@@ -29,6 +31,43 @@ struct Frame {
     float length;
     float width;
 };
+
+// The four sides of the unit box: a painted box whose top is laid as tiles, as nothing sees its
+// bottom.
+std::shared_ptr<const platform::Mesh> SidesMesh() {
+    static const std::shared_ptr<const platform::Mesh> sides = [] {
+        auto mesh = std::make_shared<platform::Mesh>();
+        for (int i = 0; i < 8; ++i) {
+            mesh->positions.push_back(
+                {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
+        }
+        const int faces[4][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+        for (const auto& face : faces) {
+            mesh->triangles.insert(mesh->triangles.end(),
+                                   {face[0], face[1], face[2], face[0], face[2], face[3]});
+        }
+        mesh->OrientOutward();
+        return mesh;
+    }();
+    return sides;
+}
+
+// A box in the body paint with the accent down the middle of its top, `share` of its width. The
+// top is three tiles side by side: a tile lying on a box's top would lose the painter's depth
+// order to the box's own nearer triangle and show only in part.
+void AddStripedBox(const Frame& f, const std::string& name, glm::vec3 size, glm::vec3 centre,
+                   const BodyPaint& paint, float share) {
+    AddPart(f.engine, f.look, name, SidesMesh(), size, centre, paint.body);
+    const float top = centre.y + size.y / 2 - 0.01f;
+    const float stripe = size.x * share;
+    const float side = (size.x - stripe) / 2;
+    for (float x : {-(stripe + side) / 2, (stripe + side) / 2}) {
+        AddTile(f.engine, f.look, name + "Top", {side, 0.02f, size.z},
+                {centre.x + x, top, centre.z}, paint.body);
+    }
+    AddTile(f.engine, f.look, "Stripe", {stripe, 0.02f, size.z}, {centre.x, top, centre.z},
+            paint.accent.value_or(paint.body));
+}
 
 void AddShadow(const Frame& f) {
     AddTile(f.engine, f.look, "Shadow", {f.width + 0.12f, 0.02f, f.length + 0.1f},
@@ -69,11 +108,10 @@ void AddSirens(const Frame& f, float roof, float z) {
 // A saloon: low body, sloped glass cabin in the middle, a roof in the paint. A store look's
 // stripe runs the whole length in place of the lighter hood; the cabin hides its middle.
 void BuildCar(const Frame& f, const BodyPaint& paint, float cabinShare) {
-    AddBox(f.engine, f.look, "Body", {f.width, 0.36f, f.length}, {0, 0.4f, 0}, paint.body);
     if (paint.accent) {
-        AddTile(f.engine, f.look, "Stripe", {f.width * 0.24f, 0.04f, f.length * 0.96f},
-                {0, 0.6f, 0}, *paint.accent);
+        AddStripedBox(f, "Body", {f.width, 0.36f, f.length}, {0, 0.4f, 0}, paint, 0.24f);
     } else {
+        AddBox(f.engine, f.look, "Body", {f.width, 0.36f, f.length}, {0, 0.4f, 0}, paint.body);
         AddTile(f.engine, f.look, "Hood", {f.width * 0.9f, 0.04f, f.length * 0.22f},
                 {0, 0.6f, f.length * 0.34f}, Lighter(paint.body, 0.18f));
     }
@@ -90,11 +128,12 @@ void BuildCar(const Frame& f, const BodyPaint& paint, float cabinShare) {
 void BuildVan(const Frame& f, const BodyPaint& paint) {
     const float cargo = f.length * 0.72f;
     AddBox(f.engine, f.look, "Body", {f.width, 0.42f, f.length}, {0, 0.42f, 0}, paint.body);
-    AddBox(f.engine, f.look, "Cargo", {f.width, 0.5f, cargo}, {0, 0.88f, -(f.length - cargo) / 2},
-           paint.body);
     if (paint.accent) {
-        AddTile(f.engine, f.look, "Roof", {f.width * 0.8f, 0.03f, cargo * 0.86f},
-                {0, 1.13f, -(f.length - cargo) / 2}, *paint.accent);
+        AddStripedBox(f, "Cargo", {f.width, 0.5f, cargo}, {0, 0.88f, -(f.length - cargo) / 2},
+                      paint, 0.6f);
+    } else {
+        AddBox(f.engine, f.look, "Cargo", {f.width, 0.5f, cargo},
+               {0, 0.88f, -(f.length - cargo) / 2}, paint.body);
     }
     AddPart(f.engine, f.look, "Windscreen", CabinMesh(), {f.width * 0.9f, 0.46f, f.length * 0.34f},
             {0, 0.86f, f.length * 0.27f}, kGlass);
@@ -121,13 +160,19 @@ void BuildTruck(const Frame& f, const BodyPaint& paint) {
 
 // A bus: one long tall body with a band of windows down each side.
 void BuildBus(const Frame& f, const BodyPaint& paint) {
-    AddBox(f.engine, f.look, "Body", {f.width, 0.95f, f.length}, {0, 0.72f, 0}, paint.body);
+    if (paint.accent) {
+        AddStripedBox(f, "Body", {f.width, 0.95f, f.length}, {0, 0.72f, 0}, paint, 0.6f);
+    } else {
+        AddBox(f.engine, f.look, "Body", {f.width, 0.95f, f.length}, {0, 0.72f, 0}, paint.body);
+    }
     AddBox(f.engine, f.look, "WindowBand", {f.width * 1.02f, 0.3f, f.length * 0.86f},
            {0, 0.92f, -f.length * 0.04f}, kGlass);
     AddBox(f.engine, f.look, "Windscreen", {f.width * 0.88f, 0.36f, 0.04f},
            {0, 0.9f, f.length / 2 + 0.005f}, kGlass);
-    AddTile(f.engine, f.look, "RoofTop", {f.width * 0.84f, 0.05f, f.length * 0.9f}, {0, 1.22f, 0},
-            paint.accent.value_or(Lighter(paint.body, 0.3f)));
+    if (!paint.accent) {
+        AddTile(f.engine, f.look, "RoofTop", {f.width * 0.84f, 0.05f, f.length * 0.9f},
+                {0, 1.22f, 0}, Lighter(paint.body, 0.3f));
+    }
     AddLights(f, 0.42f);
 }
 

@@ -155,9 +155,10 @@ SceneObject* BuildTrails(platform::Engine& engine, SceneObject* parent, float le
     return trails;
 }
 
-// The body looks, the first shown until the set-up picks one. A challenge vehicle has its three
-// in the order the challenge number picks them; an ordinary one the store's six, the first in
-// a paint of its own (in turn, so that neighbours in a level differ).
+// The body looks, all hidden until the set-up shows the one picked, so that no vehicle wears
+// another for its first frame. A challenge vehicle has its three in the order the challenge
+// number picks them; an ordinary one the store's six, the first in a paint of its own (in turn,
+// so that neighbours in a level differ).
 SceneObject* BuildBodyLooks(platform::Engine& engine, SceneObject* parent,
                             const VehicleTemplate& t) {
     SceneObject* looks = engine.CreateObject("Body", parent);
@@ -178,8 +179,8 @@ SceneObject* BuildBodyLooks(platform::Engine& engine, SceneObject* parent,
                                              {paint.body, paint.accent}));
         }
     }
-    for (size_t k = 1; k < built.size(); ++k) {
-        built[k]->SetActive(false);
+    for (SceneObject* look : built) {
+        look->SetActive(false);
     }
     return looks;
 }

@@ -1,6 +1,7 @@
 // Plays Parking Jam's level 3 headless in chosen store looks and writes screenshots:
 //   parkingjam_looks_tour OUT_DIR
-// with the first look, then with look 2 and trail 4 while a vehicle drives on the road.
+// with the first look, then with look 2 and trail 4 while a vehicle drives on the road; and
+// level 60 (vans, lorries, buses) in looks 0, 3 and 5.
 // A development aid for looking at the vehicles without a window; not a test.
 #include <cstdio>
 #include <filesystem>
@@ -38,10 +39,10 @@ struct Tour {
         const auto error = render->display()->Screenshot((out / (name + ".png")).string());
         std::printf("%s %s\n", name.c_str(), error ? error->c_str() : "ok");
     }
-    void Open(int look, int trail) {
+    void Open(int look, int trail, int level = kLevel) {
         Tarn_SaveLoad::EnsureProgressLoaded();
         SaveData& save = *SaveData::Instance;
-        save.ParkingLevel = kLevel;
+        save.ParkingLevel = level;
         save.currentVehiclePack = look;
         save.currentTrailPack = trail;
         Tarn_SaveLoad::SaveProgress();
@@ -66,7 +67,7 @@ struct Tour {
         for (int frame = 0; frame < 300 && !vehicle->boundaryFlag; ++frame) {
             engine.StepFrames(1);
         }
-        engine.StepSeconds(0.6);
+        engine.StepSeconds(0.3);
     }
 };
 
@@ -113,5 +114,11 @@ int main(int argc, char** argv) {
     tour.Shot("02_level3_look2_trail4");
     tour.DriveFirstOut();
     tour.Shot("03_level3_look2_trail4_on_road");
+    tour.Open(0, 0, 60);
+    tour.Shot("04_level60_look0");
+    tour.Open(3, 0, 60);
+    tour.Shot("05_level60_look3");
+    tour.Open(5, 0, 60);
+    tour.Shot("06_level60_look5");
     return 0;
 }
