@@ -291,7 +291,8 @@ void BuildHintControls(platform::Engine& engine, GameplayHandler& handler) {
         shadow->SetSiblingIndex(under);
         button->object().SetSiblingIndex(under + 1);
     }
-    auto* message = platform::MakeCard(engine, "NoWayOut", hud, {0.5f, 0.0f}, {980, 120}, {0, 420},
+    // Above the power-up buttons and their count badges.
+    auto* message = platform::MakeCard(engine, "NoWayOut", hud, {0.5f, 0.0f}, {980, 120}, {0, 480},
                                        Color(0.14f, 0.21f, 0.29f, 0.9f), 44);
     message->raycastTarget = false;
     platform::MakeLabel(engine, "Text", &message->object(), {0.5f, 0.5f}, {940, 110}, {0, 0},
