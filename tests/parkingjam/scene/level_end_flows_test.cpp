@@ -118,6 +118,9 @@ TEST_P(RewardedFlowsTest, DoubleCoinsPayOnceOrNothing) {
     const int paid = GetParam().pays ? 600 : 0;
     EXPECT_EQ(record().Coins, 300 + paid);
     EXPECT_EQ(IsShown(kCard + "Buttons/LevelCompleteButtons/DoubleCoinsButton"), !GetParam().pays);
+    // The win screen's total counts on to the coins the player now has.
+    Seconds(5.0);
+    EXPECT_EQ(Text(kCard + "TotalCoinsText"), std::to_string(300 + paid));
     // A second report of the paid video changes nothing.
     if (MyAdsManager::onRewardedVideoCompleteEvent && GetParam().pays) {
         MyAdsManager::onRewardedVideoCompleteEvent();
