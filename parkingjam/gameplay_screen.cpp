@@ -98,11 +98,12 @@ UiText* CoinPill(const Screen& s, const std::string& name, SceneObject* parent, 
                                     Color::Hex(0x23364A).WithAlpha(0.88f), 48);
     pill->raycastTarget = false;
     SceneObject* coin =
-        platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f}, {84, 84}, {50, 0});
+        platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f}, {84, 84}, {20, 0});
     platform::MakeIcon(s.engine, "CoinIcon", coin, "coin", kGold, 1.0f, {0, 0}, Style());
-    UiText* count = Label(s, "Count", &pill->object(), {0.5f, 0.5f}, {150, 90}, {40, 0}, "0", 50,
+    UiText* count = Label(s, "Count", &pill->object(), {0.5f, 0.5f}, {140, 90}, {50, 0}, "0", 50,
                           Color::White());
     count->align = platform::TextAlign::Right;
+    count->shrinkToFit = true;
     return count;
 }
 
@@ -114,8 +115,10 @@ void BuildHud(const Screen& s) {
                                    Color(1, 1, 1, 0.9f), 60);
     bar->raycastTarget = false;
     SceneObject* top = &bar->object();
+    // A boss title is longer than the space between the coins and the pause button.
     h.levelText =
-        Label(s, "LevelText", top, {0.5f, 0.5f}, {420, 120}, {100, 0}, "LEVEL  #  1", 52, kInk);
+        Label(s, "LevelText", top, {0.5f, 0.5f}, {390, 120}, {80, 0}, "LEVEL  #  1", 52, kInk);
+    h.levelText->shrinkToFit = true;
     h.availableCoins = CoinPill(s, "Coins", top, {0.0f, 0.5f}, {140, 0});
     Button(s, "PauseButton", top, {1.0f, 0.5f}, {130, 130}, {-90, 0}, "", "pause", kBlue,
            [&h] { h.PauseLevel(); });

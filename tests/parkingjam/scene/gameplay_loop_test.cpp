@@ -11,6 +11,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/render_once_camera.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -188,6 +189,25 @@ TEST_F(GameplayLoopTest, EachGeneratorShowsItsVariantAndTheBossDecoration) {
         ASSERT_NE(own, nullptr);
         EXPECT_EQ(own->child(0)->activeSelf(), c.boss);
     }
+}
+
+// A boss title and a four-digit purse keep to their places in the top bar, each on one line.
+TEST_F(GameplayLoopTest, TheTopBarsBossTitleAndCoinsFitBesideEachOther) {
+    LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}});
+    asset.isBossLevel = true;
+    asset.totalMoves = 5;
+    UseLevel(65, asset);
+    SetProgress(66, 9999);
+    OpenScene();
+    for (const std::string path : {"Canvas/HUD/TopBar/LevelText", "Canvas/HUD/TopBar/Coins/Count"}) {
+        ExpectNothingElseOver(path);
+        const auto* text = engine.Find(path)->GetBehaviour<platform::UiText>();
+        const float width = text->object().GetBehaviour<platform::RectTransform>()->sizeDelta.x;
+        EXPECT_LE(platform::MeasureText(text->text, text->FittedFontSize(width), text->bold).x,
+                  width)
+            << path << " \"" << text->text << "\"";
+    }
+    ExpectNothingElseOver("Canvas/HUD/TopBar/Coins/Coin");
 }
 
 TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {
