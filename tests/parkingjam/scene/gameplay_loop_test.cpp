@@ -199,7 +199,8 @@ TEST_F(GameplayLoopTest, TheTopBarsBossTitleAndCoinsFitBesideEachOther) {
     UseLevel(65, asset);
     SetProgress(66, 9999);
     OpenScene();
-    for (const std::string path : {"Canvas/HUD/TopBar/LevelText", "Canvas/HUD/TopBar/Coins/Count"}) {
+    for (const std::string path :
+         {"Canvas/HUD/TopBar/LevelText", "Canvas/HUD/TopBar/Coins/Count"}) {
         ExpectNothingElseOver(path);
         const auto* text = engine.Find(path)->GetBehaviour<platform::UiText>();
         const float width = text->object().GetBehaviour<platform::RectTransform>()->sizeDelta.x;
