@@ -117,6 +117,7 @@ void GameplayHandler::StartChallengeLevel() {
         panel->SetActive(true);
     }
     Show(gameplayScene, true);
+    UpdateCoins();
     FirebaseAnalytics::Event("pj_challangelevel_started_" + std::to_string(n),
                              "pj_challangelevel_started_" + std::to_string(n), "started");
 }

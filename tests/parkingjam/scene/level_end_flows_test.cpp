@@ -298,7 +298,7 @@ TEST_F(FlowsTest, AChallengeIsBoughtOnlyWithItsPriceAndReloadsAsThatChallenge) {
         int coins;
         bool plays;
     };
-    for (const Case c : {Case{799, false}, Case{800, true}}) {
+    for (const Case c : {Case{799, false}, Case{800, true}, Case{1000, true}}) {
         SCOPED_TRACE(c.coins);
         ResetAppState();
         SetProgress(31, c.coins);
@@ -306,7 +306,7 @@ TEST_F(FlowsTest, AChallengeIsBoughtOnlyWithItsPriceAndReloadsAsThatChallenge) {
         Click("Canvas/HUD/ChallengesButtonHolder/ChallengesButton");
         ASSERT_TRUE(IsShown("Canvas/ChallengePanel"));
         Click("Canvas/ChallengePanel/Card/Grid/Challenge3");
-        EXPECT_EQ(record().Coins, c.plays ? 0 : 799);
+        EXPECT_EQ(record().Coins, c.plays ? c.coins - 800 : c.coins);
         EXPECT_EQ(IsShown("Canvas/ChallengePanel/Card/ChallengeToast"), !c.plays);
         if (!c.plays) {
             EXPECT_EQ(Text("Canvas/ChallengePanel/Card/ChallengeToast"),
@@ -320,7 +320,8 @@ TEST_F(FlowsTest, AChallengeIsBoughtOnlyWithItsPriceAndReloadsAsThatChallenge) {
         EXPECT_EQ(handler().ChallengeNumber(), 3);
         EXPECT_EQ(Text("Canvas/HUD/TopBar/LevelText"), "CHALLENGE #  3");
         Tarn_SaveLoad::EnsureProgressLoaded();
-        EXPECT_EQ(record().Coins, 0);
+        EXPECT_EQ(record().Coins, c.coins - 800);
+        EXPECT_EQ(Text("Canvas/HUD/TopBar/Coins/Count"), std::to_string(c.coins - 800));
     }
 }
 
