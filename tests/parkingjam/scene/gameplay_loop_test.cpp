@@ -211,6 +211,29 @@ TEST_F(GameplayLoopTest, TheTopBarsBossTitleAndCoinsFitBesideEachOther) {
     ExpectNothingElseOver("Canvas/HUD/TopBar/Coins/Coin");
 }
 
+// A spinner's collision box stands taller than its arms; a press on the car beside it, on its
+// side towards the camera, still takes the car.
+TEST_F(GameplayLoopTest, APressOnACarTakesItThoughAHurdlesBoxLiesInTheWay) {
+    constexpr int kSpinner = 2;
+    LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 90.0f}});
+    asset.hurdleTemplateIndexArr = {kSpinner};
+    asset.hurdlePOSArr = {{0.3f, 0.0f, -1.5f}};
+    asset.hurdleROTArr = {{0.0f, 0.0f, 0.0f}};
+    asset.hurdleSCLArr = {{1.0f, 1.0f, 1.0f}};
+    UseLevel(1, asset);
+    SetProgress(2);
+    OpenScene();
+    MovementScript* car = Vehicles().at(0);
+    // Where the car stands on the ground, as the automation's swipe presses it.
+    const glm::vec3 ground = platform::Camera::main()->WorldToScreenPoint(car->object().position());
+    const glm::vec2 roof{ground.x, ground.y};
+    input.QueuePointerDown(roof);
+    engine.StepFrames(1);
+    EXPECT_EQ(handler().ms.get(), car);
+    input.QueuePointerUp(roof);
+    engine.StepFrames(1);
+}
+
 TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {
     // The car faces +Z; a car across its way and a cone behind it.
     LevelData asset = LevelOf({{kShortCar, 0.0f, -1.0f, 0.0f}, {kShortCar, 0.0f, 2.5f, 90.0f}});
