@@ -131,8 +131,9 @@ void BuildHud(const Screen& s) {
     h.movesText = Label(s, "MovesText", &moves->object(), {1.0f, 0.5f}, {110, 100}, {-20, 0}, "0",
                         56, Color::White());
     moves->object().SetActive(false);
+    // At the right edge, clear of the three power-up buttons along the bottom.
     SceneObject* skip =
-        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120}, {-180, 240}, "Skip",
+        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {270, 120}, {-30, 240}, "Skip",
                       "play", kPurple, [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.inGameSkipLevelButton = skip;
