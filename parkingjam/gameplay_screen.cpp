@@ -248,7 +248,7 @@ void BuildRevive(const Screen& s) {
     revive->toast->object().SetActive(false);
     Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -190},
           "Watch a video to keep playing", 46, kInk);
-    h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 390}, -450);
+    h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 370}, -395);
     // Both offers share one place; each lives in a node of its own so that the hidden one's
     // shadow does not lie over the shown one.
     h.reviveToResetBtn =

@@ -265,6 +265,27 @@ INSTANTIATE_TEST_SUITE_P(EachAdBehaviour, RewardedFlowsTest, ::testing::ValuesIn
                                  platform::ads::AdSimulationModeName(info.param.mode));
                          });
 
+// The accident picture on the revive offer stands clear of the text above and the button below.
+TEST_F(FlowsTest, TheRevivePictureLiesBetweenItsTextAndItsButton) {
+    UseRow(2, 1);
+    SetProgress(2);
+    OpenScene();
+    const std::string card = "Canvas/RevivePanel/Card/";
+    engine.Find("Canvas/RevivePanel", true)->SetActive(true);
+    engine.Find(card + "AccidentPicture", true)->SetActive(true);
+    engine.StepFrames(1);
+    auto rect = [&](const std::string& path) {
+        return engine.Find(card + path, true)
+            ->GetBehaviour<platform::RectTransform>()
+            ->screenRect();
+    };
+    const platform::ScreenRect picture = rect("AccidentPicture");
+    EXPECT_GE(picture.y, rect("ReviveText").y + rect("ReviveText").height);
+    for (const std::string button : {"ReviveButton", "ExtraMovesButton"}) {
+        EXPECT_LE(picture.y + picture.height, rect(button).y) << button;
+    }
+}
+
 TEST_F(FlowsTest, ReviveWithOneVehicleLeftPutsItBackWithMoreRemovesAndCountsIt) {
     AddServices(AdSimulationMode::Fill);
     for (const int cars : {1, 2}) {
