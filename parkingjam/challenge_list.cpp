@@ -1,10 +1,6 @@
 // The in-game challenge list, the jump to Lot Management and the task progress of a win.
-#include "parkingjam/challenge_list.h"
-
-#include <algorithm>
-#include <array>
-
 #include "parkingjam/gameplay_handler.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "platform/core/color.h"
 #include "platform/core/key_value_store.h"
 #include "platform/core/log.h"
@@ -22,8 +18,6 @@ namespace parkingjam {
 using platform::SceneObject;
 
 namespace {
-
-constexpr std::array<int, 8> kTaskLevels{8, 15, 23, 30, 37, 45, 53, 60};
 
 void Show(SceneObject* o, bool shown) {
     if (o) {
@@ -44,27 +38,6 @@ void SetLabel(SceneObject* holder, const std::string& text) {
 }
 
 }  // namespace
-
-std::string ChallengeClearedKey(int n) {
-    return "ChallangeCleared" + std::to_string(n);
-}
-
-int CheckedChallengeNumber(int n) {
-    if (n >= 1 && n <= kChallengeLevelCount) {
-        return n;
-    }
-    platform::LogWarning("challenge level " + std::to_string(n) + " is not 1..10; playing " +
-                         std::to_string(std::clamp(n, 1, kChallengeLevelCount)));
-    return std::clamp(n, 1, kChallengeLevelCount);
-}
-
-std::optional<int> TaskOfLevel(int parkingLevel) {
-    const auto* at = std::find(kTaskLevels.begin(), kTaskLevels.end(), parkingLevel);
-    if (at == kTaskLevels.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(at - kTaskLevels.begin());
-}
 
 // Button n: child 0 and child 1 each hold a price label as their first child; child 1 is also
 // the cleared mark; child 3 is the lock sign.

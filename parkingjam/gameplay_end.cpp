@@ -1,8 +1,8 @@
 // GameplayHandler: the end of a level, won or lost, and the boss move budget.
-#include "parkingjam/challenge_list.h"
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/snapshot_camera.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/key_value_store.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "parkingjam/challenge_list.h"
 #include "parkingjam/level_functionality.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/movement_script.h"
 #include "parkingjam/pj_layers.h"
 #include "platform/audio/audio.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "parkingjam/challenge_list.h"
 #include "parkingjam/env_pictures.h"
 #include "parkingjam/env_unlock_progress.h"
 #include "parkingjam/gameplay_handler.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/ui_look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam_menu/menu_parts.h"
 #include "parkingjam_menu/tarn_main_menu.h"
 #include "parkingjam_menu/task_card.h"
@@ -243,8 +244,8 @@ namespace {
 
 constexpr int kTasksPerPage = 5;
 constexpr int kTaskPages = 4;
-// Levels whose win completes tasks 0..7 in play; the other cards wait for tasks to come.
-constexpr std::array<int, 8> kTaskLevels{8, 15, 23, 30, 37, 45, 53, 60};
+// Tasks 0..7 are achieved in play (kTaskLevels); the other cards wait for tasks to come.
+using parkingjam::kTaskLevels;
 
 std::string TaskText(int index) {
     if (index < static_cast<int>(kTaskLevels.size())) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam_menu/menu_ranges.h"
 #include "parkingjam_menu/store_script.h"
 #include "platform/audio/audio_listener.h"
@@ -236,15 +237,16 @@ void Tarn_MainMenu::ChallangeModeUnlockingMethod() {
         if (!button) {
             continue;
         }
-        const bool open = _saveData->ParkingLevel > 10 * k || _saveData->ParkingJamModeCompleted;
+        const bool open = parkingjam::ChallengeUnlocked(k, _saveData->ParkingLevel,
+                                                        _saveData->ParkingJamModeCompleted);
         ShowChild(button, 3, !open);
         SetUsable(button, open);
-        const std::string price = std::to_string(ChallengePrice(k));
+        const std::string price = std::to_string(parkingjam::ChallengePrice(k));
         if (button->childCount() > 1) {
             WriteText(button->child(0), price);
             WriteText(button->child(1), price);
         }
-        ShowChild(button, 1, Prefs::GetInt("ChallangeCleared" + std::to_string(k)) == 1);
+        ShowChild(button, 1, Prefs::GetInt(parkingjam::ChallengeClearedKey(k)) == 1);
     }
 }
 
@@ -307,7 +309,7 @@ void Tarn_MainMenu::PlayChallangeLevel(int num) {
         platform::LogWarning("challenge level " + std::to_string(num) + " does not exist");
         return;
     }
-    const int price = ChallengePrice(num);
+    const int price = parkingjam::ChallengePrice(num);
     if (_saveData->Coins < price) {
         Helper::ShowMessage(challangeModeToast.get(), "Not enough coins to play this challange",
                             Color::Black(), 2.0f);

@@ -100,7 +100,6 @@ class Tarn_MainMenu : public platform::Behaviour {
     // Loads a scene behind the loading overlay, its bar following the load.
     void loadScene(const std::string& name);
 
-    [[nodiscard]] static int ChallengePrice(int num) { return 200 * num + 200; }
     [[nodiscard]] bool lotManagementUnlocked() const;
 
   protected:

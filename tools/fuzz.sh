@@ -17,8 +17,8 @@ shift
 build_dir=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(automation_line key_value parkingjam_level parkingorder_level save_file tilebar_level
-    tilematch_level watersort_level)
+  targets=(automation_line key_value menu_progress parkingjam_level parkingorder_level save_file
+    tilebar_level tilematch_level watersort_level)
 fi
 
 # Warnings are errors here too, so that clang's warnings are caught as gcc's are.

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "parkingjam/challenge_list.h"
 #include "parkingjam/env_unlock_progress.h"
 #include "parkingjam/halloween_emission.h"
+#include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/revive_controller.h"
 #include "platform/ads/ad_simulation.h"
 #include "platform/core/log.h"
