@@ -443,6 +443,8 @@ TEST_F(FlowsTest, TheNinthWinUnlocksTheNextPlaceWhichTheNextLevelUses) {
     Click(kUnlockedCard + "ClaimButton");
     EXPECT_TRUE(IsShown(kCard + "NoVideoNotice"));
     EXPECT_TRUE(IsShown(kNext));
+    // The coins counted while the card was away show their end.
+    EXPECT_EQ(Text(kCard + "TotalCoinsText"), std::to_string(record().Coins));
     EXPECT_TRUE(IsShown(kCard + "EnvUnlockedBadge"));
     EXPECT_FALSE(IsShown(kCard + "EnvProgress"));
     EXPECT_TRUE(log.Contains("1 No Video"));
