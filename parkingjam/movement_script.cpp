@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -14,6 +15,7 @@
 #include "parkingjam/stay_script.h"
 #include "parkingjam/waypoints.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/engine.h"
@@ -21,6 +23,7 @@
 #include "platform/tween/tween.h"
 #include "shell/progress/game_manager.h"
 #include "shell/progress/save_data.h"
+#include "shell/progress/store_catalogue.h"
 
 namespace parkingjam {
 
@@ -51,6 +54,17 @@ std::optional<std::pair<glm::vec3, glm::vec3>> WorldBox(const SceneObject& o) {
                              glm::abs(turn[1]) * std::abs(half.y) +
                              glm::abs(turn[2]) * std::abs(half.z);
     return std::pair{o.TransformPoint(box->center()), extent};
+}
+
+// A stored store choice, 0..5; another is put back to 0 with a warning, once, as the player's
+// first look and trail are always owned.
+size_t ChoiceInRange(int& stored, const char* name) {
+    if (stored < 0 || stored >= static_cast<int>(store_catalogue::kItems)) {
+        platform::LogWarning(std::string(name) + " " + std::to_string(stored) +
+                             " is out of range, 0 used");
+        stored = 0;
+    }
+    return static_cast<size_t>(stored);
 }
 
 }  // namespace
@@ -133,11 +147,12 @@ void MovementScript::SetUp() {
 }
 
 void MovementScript::SetUpLooks() {
-    const SaveData* save = SaveData::Instance.get();
+    SaveData* save = SaveData::Instance.get();
+    const GameManager& app = GameManager::Instance();
     if (SceneObject* trails = tyresTrail.get()) {
-        const size_t keep = save ? static_cast<size_t>(save->currentTrailPack) : 0;
+        const size_t keep = save ? ChoiceInRange(save->currentTrailPack, "currentTrailPack") : 0;
         for (size_t k = trails->childCount(); k-- > 0;) {
-            if (k != keep || k >= 6) {
+            if (k != keep) {
                 engine().Destroy(trails->child(k));
             } else {
                 trails->child(k)->SetActive(true);
@@ -148,18 +163,23 @@ void MovementScript::SetUpLooks() {
     if (!looks || looks->childCount() == 0) {
         return;
     }
-    const GameManager& app = GameManager::Instance();
     size_t shown = 0;
     if (isCarOutVehicle) {
         shown = static_cast<size_t>(((app.CurrentChallangeLevel - 1) % 3 + 3) % 3);
     } else if (!app.isChallangeLevel && save) {
-        shown = static_cast<size_t>(save->currentVehiclePack);
+        shown = ChoiceInRange(save->currentVehiclePack, "currentVehiclePack");
     }
     if (shown >= looks->childCount()) {
         shown = 0;  // a look the template does not have: its first
     }
-    for (size_t k = 0; k < looks->childCount(); ++k) {
-        looks->child(k)->SetActive(k == shown);
+    // An ordinary vehicle of a challenge level will never wear another look.
+    const bool removeOthers = app.isChallangeLevel && !isCarOutVehicle;
+    for (size_t k = looks->childCount(); k-- > 0;) {
+        if (k != shown && removeOthers) {
+            engine().Destroy(looks->child(k));
+        } else {
+            looks->child(k)->SetActive(k == shown);
+        }
     }
 }
 

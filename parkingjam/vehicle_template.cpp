@@ -1,5 +1,7 @@
 // The vehicle templates: body looks, collider and body, exit points, reactions, dust, trails.
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "parkingjam/lot_templates.h"
 #include "parkingjam/mesh_parts.h"
@@ -16,6 +18,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
+#include "shell/progress/store_catalogue.h"
 
 namespace parkingjam {
 
@@ -126,13 +129,12 @@ platform::ParticleEffect* BuildDust(platform::Engine& engine, SceneObject* paren
     return dust;
 }
 
-// Six trail looks; the player's chosen one stays (MovementScript set-up).
+// The store's six trails; the player's chosen one stays (MovementScript set-up).
 SceneObject* BuildTrails(platform::Engine& engine, SceneObject* parent, float length) {
     SceneObject* trails = engine.CreateObject("TyresTrail", parent);
     trails->setLocalPosition({0.0f, 0.15f, -length / 2});
-    constexpr std::array<uint32_t, 6> kColours{0xDDDDDD, 0xFF6B6B, 0x4DABF7,
-                                               0xFFD43B, 0x69DB7C, 0xDA77F2};
-    for (uint32_t colour : kColours) {
+    for (const store_catalogue::TrailPaint& paint : store_catalogue::kTrails) {
+        const Color colour = paint.colour;
         SceneObject* o = engine.CreateObject("Trail", trails);
         auto* trail = o->AddBehaviour<platform::ParticleEffect>();
         trail->burstCount = 0;
@@ -142,8 +144,8 @@ SceneObject* BuildTrails(platform::Engine& engine, SceneObject* parent, float le
         trail->lifetime = 0.6f;
         trail->minSpeed = 0.0f;
         trail->maxSpeed = 0.3f;
-        trail->startColor = Color::Hex(colour).WithAlpha(0.8f);
-        trail->endColor = Color::Hex(colour).WithAlpha(0.0f);
+        trail->startColor = colour.WithAlpha(0.8f);
+        trail->endColor = colour.WithAlpha(0.0f);
         trail->startSize = 0.3f;
         trail->endSize = 0.1f;
         trail->sortingOrder = kFaceOrder - 2;
@@ -151,6 +153,36 @@ SceneObject* BuildTrails(platform::Engine& engine, SceneObject* parent, float le
     }
     trails->SetActive(false);
     return trails;
+}
+
+// The body looks, all hidden until the set-up shows the one picked, so that no vehicle wears
+// another for its first frame. A challenge vehicle has its three in the order the challenge
+// number picks them; an ordinary one the store's six, the first in a paint of its own (in turn,
+// so that neighbours in a level differ).
+SceneObject* BuildBodyLooks(platform::Engine& engine, SceneObject* parent,
+                            const VehicleTemplate& t) {
+    SceneObject* looks = engine.CreateObject("Body", parent);
+    std::vector<SceneObject*> built;
+    if (t.isCarOutVehicle) {
+        for (VehicleLook look :
+             {VehicleLook::Ambulance, VehicleLook::PoliceCar, VehicleLook::PoliceVan}) {
+            built.push_back(BuildVehicleLook(engine, looks, look, t.length, t.width, {}));
+        }
+    } else {
+        static int spawned = 0;
+        const VehicleLook look = LookOf(t.kind);
+        built.push_back(BuildVehicleLook(engine, looks, look, t.length, t.width,
+                                         {VehiclePaint(spawned++), std::nullopt}));
+        for (size_t k = 1; k < store_catalogue::kItems; ++k) {
+            const store_catalogue::LookPaint& paint = store_catalogue::kLooks[k];
+            built.push_back(BuildVehicleLook(engine, looks, look, t.length, t.width,
+                                             {paint.body, paint.accent}));
+        }
+    }
+    for (SceneObject* look : built) {
+        look->SetActive(false);
+    }
+    return looks;
 }
 
 SceneObject* BuildExitPoints(platform::Engine& engine, SceneObject* parent) {
@@ -184,20 +216,7 @@ SceneObject* BuildVehicle(platform::Engine& engine, SceneObject* parent, int ind
     script->frontExplosionEffectDist = t.length / 2;
     script->backExplosionEffectDist = t.length / 2;
 
-    SceneObject* looks = engine.CreateObject("Body", root);
-    // Paints in turn, so that neighbours in a level differ.
-    static int spawned = 0;
-    const Color paint = VehiclePaint(spawned++);
-    if (t.isCarOutVehicle) {
-        // Challenge looks in the order the challenge number picks them.
-        for (VehicleLook look :
-             {VehicleLook::Ambulance, VehicleLook::PoliceCar, VehicleLook::PoliceVan}) {
-            BuildVehicleLook(engine, looks, look, t.length, t.width, paint);
-        }
-    } else {
-        BuildVehicleLook(engine, looks, LookOf(t.kind), t.length, t.width, paint);
-    }
-    script->bodyParent = looks;
+    script->bodyParent = BuildBodyLooks(engine, root, t);
     script->pointsObj = BuildExitPoints(engine, root);
     script->points = {script->pointsObj->child(0), script->pointsObj->child(1)};
     script->arm = BuildHitSign(engine, root);

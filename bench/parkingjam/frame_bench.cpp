@@ -2,6 +2,8 @@
 // spin or swing, 2 walking pedestrians) while vehicles drive out along its proven solution: the
 // frame stepped with physics and recorded, then rasterised into a 540 x 960 surface with the
 // reference triangle filler and with the current one.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -93,16 +95,23 @@ class DriveBench {
     [[nodiscard]] size_t Vehicles() const { return vehicles_.size(); }
     [[nodiscard]] bool HasSolution() const { return !solution_.empty() && !vehicles_.empty(); }
 
+    // Enters the level again; the slowest of its frames until swipes are taken, in seconds.
+    double EnterLevel() { return StartLevel(); }
+
   private:
-    void StartLevel() {
+    double StartLevel() {
         Tarn_SaveLoad::EnsureProgressLoaded();
         SaveData::Instance->ParkingLevel = kHeaviestAsset + 1;
         Tarn_SaveLoad::SaveProgress();
         engine_.LoadSceneNow("ParkingJam");
+        double slowest = 0.0;
         for (int i = 0;
              i < 240 && !(GameplayHandler::instance && GameplayHandler::instance->swipingEnabled);
              ++i) {
+            const auto start = std::chrono::steady_clock::now();
             engine_.StepFrames(1);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, took.count());
         }
         engine_.StepFrames(2);
         vehicles_.clear();
@@ -119,6 +128,7 @@ class DriveBench {
             SaveData::Instance->HammerPowerUps = 1;
             GameplayHandler::instance->HammerPowerUp();
         }
+        return slowest;
     }
 
     bool hammerArmed_ = false;
@@ -166,6 +176,19 @@ void BM_FrameDrivingSideBySide(benchmark::State& state) {
 void BM_FrameHammerArmed(benchmark::State& state) {
     FrameDriving(state, true);
 }
+
+// The level entered again, from loading the scene to the first swipe taken: every frame of the
+// paced build (the vehicles one a frame) with its set-up, drawn but not rasterised.
+void BM_EnterHeaviestLevel(benchmark::State& state) {
+    DriveBench bench;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        slowest = std::max(slowest, bench.EnterLevel());
+    }
+    state.counters["slowest_frame_ms"] = slowest * 1000.0;
+    state.SetLabel(std::to_string(bench.Vehicles()) + " vehicles");
+}
+BENCHMARK(BM_EnterHeaviestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The argument: bands (threads) of the current side.
 BENCHMARK(BM_FrameHammerArmed)
