@@ -10,7 +10,19 @@ namespace parkingjam {
 
 void DelayedCounter::StartCounting(int start, int end) {
     StopRoutine(routine_);
+    end_ = end;
     routine_ = StartRoutine(Count(start, end));
+}
+
+void DelayedCounter::OnDisable() {
+    if (!counting_) {
+        return;
+    }
+    StopRoutine(routine_);
+    counting_ = false;
+    if (platform::UiText* t = text.get()) {
+        t->text = std::to_string(end_);
+    }
 }
 
 platform::Routine DelayedCounter::Count(int start, int end) {

@@ -24,10 +24,15 @@ class DelayedCounter : public platform::Behaviour {
     void StartCounting(int start, int end);
     [[nodiscard]] bool counting() const noexcept { return counting_; }
 
+  protected:
+    // A counter hidden midway (the win card gives way to another) shows its end value at once.
+    void OnDisable() override;
+
   private:
     platform::Routine Count(int start, int end);
     platform::RoutineHandle routine_;
     bool counting_ = false;
+    int end_ = 0;
 };
 
 }  // namespace parkingjam

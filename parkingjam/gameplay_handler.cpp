@@ -5,6 +5,7 @@
 #include "parkingjam/level_functionality.h"
 #include "parkingjam/model/challenge_rules.h"
 #include "parkingjam/movement_script.h"
+#include "parkingjam/pj_layers.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/key_value_store.h"
@@ -117,6 +118,7 @@ void GameplayHandler::StartChallengeLevel() {
         panel->SetActive(true);
     }
     Show(gameplayScene, true);
+    UpdateCoins();
     FirebaseAnalytics::Event("pj_challangelevel_started_" + std::to_string(n),
                              "pj_challangelevel_started_" + std::to_string(n), "started");
 }
@@ -193,9 +195,12 @@ void GameplayHandler::Press(glm::vec2 pointer) {
     ms.reset();
     const platform::Camera* camera = platform::Camera::main();
     if (camera) {
+        // Hurdles are never dragged, and their boxes stand taller than they look: a press
+        // passes through them to the vehicle the player sees.
         const auto hit = platform::Physics::Raycast(
             camera->ScreenPointToRay(pointer), platform::kUnlimitedDistance,
-            platform::kDefaultRaycastLayers, platform::QueryTriggers::Ignore);
+            platform::kDefaultRaycastLayers & ~platform::LayerBit(kHurdleLayer),
+            platform::QueryTriggers::Ignore);
         SceneObject* o =
             hit ? (hit->rigidBody ? hit->rigidBody->gameObject() : hit->gameObject) : nullptr;
         const LevelFunctionality* level = LevelFunctionality::instance;

@@ -140,8 +140,13 @@ void GameplayHandler::onDoubleRewardBtn() {
                 text->text = std::to_string(reward);
             }
         }
+        const int before = SaveData::Instance->Coins;
         SaveData::Instance->Coins += reward;
         Tarn_SaveLoad::SaveProgress();
+        // The win screen's total follows, or it would still show the coins before the doubling.
+        if (DelayedCounter* coins = totalCoins.get()) {
+            coins->StartCounting(before, SaveData::Instance->Coins);
+        }
         UpdateCoins();
     });
 }

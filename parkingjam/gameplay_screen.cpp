@@ -98,11 +98,12 @@ UiText* CoinPill(const Screen& s, const std::string& name, SceneObject* parent, 
                                     Color::Hex(0x23364A).WithAlpha(0.88f), 48);
     pill->raycastTarget = false;
     SceneObject* coin =
-        platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f}, {84, 84}, {50, 0});
+        platform::MakeUiNode(s.engine, "Coin", &pill->object(), {0.0f, 0.5f}, {84, 84}, {20, 0});
     platform::MakeIcon(s.engine, "CoinIcon", coin, "coin", kGold, 1.0f, {0, 0}, Style());
-    UiText* count = Label(s, "Count", &pill->object(), {0.5f, 0.5f}, {150, 90}, {40, 0}, "0", 50,
+    UiText* count = Label(s, "Count", &pill->object(), {0.5f, 0.5f}, {140, 90}, {50, 0}, "0", 50,
                           Color::White());
     count->align = platform::TextAlign::Right;
+    count->shrinkToFit = true;
     return count;
 }
 
@@ -114,9 +115,10 @@ void BuildHud(const Screen& s) {
                                    Color(1, 1, 1, 0.9f), 60);
     bar->raycastTarget = false;
     SceneObject* top = &bar->object();
+    // A boss title is longer than the space between the coins and the pause button.
     h.levelText =
-        Label(s, "LevelText", top, {0.5f, 0.5f}, {420, 120}, {100, 0}, "LEVEL  #  1", 52, kInk);
-    h.levelText->shrinkToFit = true;  // "BOSS LEVEL" titles on one line
+        Label(s, "LevelText", top, {0.5f, 0.5f}, {390, 120}, {80, 0}, "LEVEL  #  1", 52, kInk);
+    h.levelText->shrinkToFit = true;
     h.availableCoins = CoinPill(s, "Coins", top, {0.0f, 0.5f}, {140, 0});
     Button(s, "PauseButton", top, {1.0f, 0.5f}, {130, 130}, {-90, 0}, "", "pause", kBlue,
            [&h] { h.PauseLevel(); });
@@ -130,8 +132,9 @@ void BuildHud(const Screen& s) {
     h.movesText = Label(s, "MovesText", &moves->object(), {1.0f, 0.5f}, {110, 100}, {-20, 0}, "0",
                         56, Color::White());
     moves->object().SetActive(false);
+    // At the right edge, clear of the three power-up buttons along the bottom.
     SceneObject* skip =
-        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {300, 120}, {-60, 240}, "Skip",
+        ToggledButton(s, "SkipLevelButton", hud, {1.0f, 0.0f}, {270, 120}, {-30, 240}, "Skip",
                       "play", kPurple, [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.inGameSkipLevelButton = skip;
@@ -246,7 +249,7 @@ void BuildRevive(const Screen& s) {
     revive->toast->object().SetActive(false);
     Label(s, "ReviveText", card, {0.5f, 1.0f}, {780, 120}, {0, -190},
           "Watch a video to keep playing", 46, kInk);
-    h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 390}, -450);
+    h.reviveSnapshotOnHit = AccidentPicture(s, card, {560, 370}, -395);
     // Both offers share one place; each lives in a node of its own so that the hidden one's
     // shadow does not lie over the shown one.
     h.reviveToResetBtn =

@@ -303,8 +303,9 @@ void BuildHintControls(platform::Engine& engine, GameplayHandler& handler) {
     hints->marker = engine.CreateObject("HintMarker")->AddBehaviour<platform::AutomationHint>();
     SceneObject* panel = handler.completePanel.get();
     if (SceneObject* card = panel ? panel->Find("Card") : nullptr) {
+        // Between the environment bar and the buttons, where the card has room for a line.
         hints->completeCount =
-            platform::MakeLabel(engine, "HintsUsed", card, {0.5f, 1.0f}, {760, 70}, {0, -700},
+            platform::MakeLabel(engine, "HintsUsed", card, {0.5f, 1.0f}, {760, 70}, {0, -1010},
                                 "Hints used: 0", 44, Color::Hex(0x4D6478));
     }
 }

@@ -49,8 +49,10 @@ platform::Button* Entry(Engine& e, SceneObject* row, const std::string& name, fl
     platform::Button* button = menu_parts::MakeButton(e, name, row, {0.5f, 0.5f}, {225, 215},
                                                       {x, 0}, "", "", colour, std::move(onClick));
     menu_parts::MakeIcon(e, "Icon", &button->object(), icon, Color::White(), 0.46f, {0, 28});
-    platform::MakeLabel(e, "Caption", &button->object(), {0.5f, 0.0f}, {215, 56}, {0, 16}, label,
-                        36, Color::White());
+    // Clear of the rounded corners; a long caption shrinks rather than run off the face.
+    platform::MakeLabel(e, "Caption", &button->object(), {0.5f, 0.0f}, {195, 56}, {0, 16}, label,
+                        36, Color::White())
+        ->shrinkToFit = true;
     return button;
 }
 

@@ -48,10 +48,16 @@ void LayOutBeside(Engine& engine, const std::string& name, SceneObject* face, gl
         SceneObject* node = MakeUiNode(engine, name + "Icon", face, {0.5f, 0.5f}, {side, side}, at);
         AddIconGraphic(node, iconName, Color::White(), style);
     }
-    if (hasLabel) {
-        const float shift = iconName.empty() ? 0.0f : size.y * 0.3f;
-        MakeLabel(engine, name + "Label", face, {0.5f, 0.5f}, {size.x - 2 * shift, size.y},
-                  {shift, 0}, label, size.y * style.button.labelFraction, Color::White());
+    if (hasLabel && iconName.empty()) {
+        MakeLabel(engine, name + "Label", face, {0.5f, 0.5f}, size, {0, 0}, label,
+                  size.y * style.button.labelFraction, Color::White());
+    } else if (hasLabel) {
+        // From just right of the icon (which ends 0.8 heights in) to near the right edge; a long
+        // label shrinks rather than run under the icon.
+        UiText* text = MakeLabel(engine, name + "Label", face, {0.5f, 0.5f},
+                                 {size.x - size.y, size.y}, {size.y * 0.35f, 0}, label,
+                                 size.y * style.button.labelFraction, Color::White());
+        text->shrinkToFit = true;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -305,6 +306,25 @@ TEST_F(MenuTest, PlayStartsParkingJamBehindTheLoadingBarAndTheVisitIsReported) {
     EXPECT_TRUE(IsShown("Overlay/Loading"));
     Seconds(0.2);
     EXPECT_EQ(engine->activeSceneName(), "ParkingJam");
+}
+
+// Each entry's caption reads whole on one line inside its button's rounded face.
+TEST_F(MenuTest, TheEntryCaptionsFitInsideTheirButtons) {
+    Open();
+    for (const char* entry :
+         {"ChallengesButton", "StoreButton", "TasksButton", "LotManagementButton"}) {
+        const std::string path = std::string("Canvas/ParkingJamMenu/Entries/") + entry;
+        platform::SceneObject* caption = engine->Find(path + "/Caption", true);
+        ASSERT_NE(caption, nullptr) << path;
+        const auto* text = caption->GetBehaviour<platform::UiText>();
+        const float width = caption->GetBehaviour<platform::RectTransform>()->sizeDelta.x;
+        const float face =
+            engine->Find(path, true)->GetBehaviour<platform::RectTransform>()->sizeDelta.x;
+        EXPECT_LE(width, face - 20.0f) << entry;
+        EXPECT_LE(platform::MeasureText(text->text, text->FittedFontSize(width), text->bold).x,
+                  width)
+            << entry;
+    }
 }
 
 }  // namespace

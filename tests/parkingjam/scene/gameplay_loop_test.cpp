@@ -11,6 +11,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/render_once_camera.h"
+#include "platform/render/text_layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -188,6 +189,49 @@ TEST_F(GameplayLoopTest, EachGeneratorShowsItsVariantAndTheBossDecoration) {
         ASSERT_NE(own, nullptr);
         EXPECT_EQ(own->child(0)->activeSelf(), c.boss);
     }
+}
+
+// A boss title and a four-digit purse keep to their places in the top bar, each on one line.
+TEST_F(GameplayLoopTest, TheTopBarsBossTitleAndCoinsFitBesideEachOther) {
+    LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}});
+    asset.isBossLevel = true;
+    asset.totalMoves = 5;
+    UseLevel(65, asset);
+    SetProgress(66, 9999);
+    OpenScene();
+    for (const std::string path :
+         {"Canvas/HUD/TopBar/LevelText", "Canvas/HUD/TopBar/Coins/Count"}) {
+        ExpectNothingElseOver(path);
+        const auto* text = engine.Find(path)->GetBehaviour<platform::UiText>();
+        const float width = text->object().GetBehaviour<platform::RectTransform>()->sizeDelta.x;
+        EXPECT_LE(platform::MeasureText(text->text, text->FittedFontSize(width), text->bold).x,
+                  width)
+            << path << " \"" << text->text << "\"";
+    }
+    ExpectNothingElseOver("Canvas/HUD/TopBar/Coins/Coin");
+}
+
+// A spinner's collision box stands taller than its arms; a press on the car beside it, on its
+// side towards the camera, still takes the car.
+TEST_F(GameplayLoopTest, APressOnACarTakesItThoughAHurdlesBoxLiesInTheWay) {
+    constexpr int kSpinner = 2;
+    LevelData asset = LevelOf({{kShortCar, 0.0f, 0.0f, 90.0f}});
+    asset.hurdleTemplateIndexArr = {kSpinner};
+    asset.hurdlePOSArr = {{0.3f, 0.0f, -1.5f}};
+    asset.hurdleROTArr = {{0.0f, 0.0f, 0.0f}};
+    asset.hurdleSCLArr = {{1.0f, 1.0f, 1.0f}};
+    UseLevel(1, asset);
+    SetProgress(2);
+    OpenScene();
+    MovementScript* car = Vehicles().at(0);
+    // Where the car stands on the ground, as the automation's swipe presses it.
+    const glm::vec3 ground = platform::Camera::main()->WorldToScreenPoint(car->object().position());
+    const glm::vec2 roof{ground.x, ground.y};
+    input.QueuePointerDown(roof);
+    engine.StepFrames(1);
+    EXPECT_EQ(handler().ms.get(), car);
+    input.QueuePointerUp(roof);
+    engine.StepFrames(1);
 }
 
 TEST_F(GameplayLoopTest, ABlockedVehicleJumpsBackAndStopsWithFeedback) {

@@ -175,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(Levels, FollowHintsTest,
                          CaseName);
 #endif
 
+// The win card's hint count has a line of its own, clear of the numbers and the bar around it.
+TEST_F(HintTest, TheHintCountLiesApartFromTheWinCardsOtherParts) {
+    OpenLevel(0);
+    handler().completePanel->SetActive(true);
+    engine.StepFrames(1);
+    const std::string card = "Canvas/CompletePanel/Card/";
+    auto rect = [&](const std::string& path) {
+        platform::SceneObject* o = engine.Find(card + path, true);
+        return o ? o->GetBehaviour<platform::RectTransform>()->screenRect()
+                 : platform::ScreenRect{};
+    };
+    const platform::ScreenRect count = rect("HintsUsed");
+    for (const std::string other : {"ScoreText", "TotalCoinsText", "EnvProgress",
+                                    "Buttons/LevelCompleteButtons/NextButton"}) {
+        const platform::ScreenRect o = rect(other);
+        const bool apart = o.x >= count.x + count.width || count.x >= o.x + o.width ||
+                           o.y >= count.y + count.height || count.y >= o.y + o.height;
+        EXPECT_TRUE(apart) << other;
+    }
+}
+
 // A boss level whose moves left cannot clear the lot says so instead of showing a swipe.
 TEST_F(HintTest, ABossLevelWithTooFewMovesLeftSaysSo) {
     OpenLevel(10);

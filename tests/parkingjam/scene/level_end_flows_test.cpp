@@ -118,6 +118,9 @@ TEST_P(RewardedFlowsTest, DoubleCoinsPayOnceOrNothing) {
     const int paid = GetParam().pays ? 600 : 0;
     EXPECT_EQ(record().Coins, 300 + paid);
     EXPECT_EQ(IsShown(kCard + "Buttons/LevelCompleteButtons/DoubleCoinsButton"), !GetParam().pays);
+    // The win screen's total counts on to the coins the player now has.
+    Seconds(5.0);
+    EXPECT_EQ(Text(kCard + "TotalCoinsText"), std::to_string(300 + paid));
     // A second report of the paid video changes nothing.
     if (MyAdsManager::onRewardedVideoCompleteEvent && GetParam().pays) {
         MyAdsManager::onRewardedVideoCompleteEvent();
@@ -262,6 +265,27 @@ INSTANTIATE_TEST_SUITE_P(EachAdBehaviour, RewardedFlowsTest, ::testing::ValuesIn
                                  platform::ads::AdSimulationModeName(info.param.mode));
                          });
 
+// The accident picture on the revive offer stands clear of the text above and the button below.
+TEST_F(FlowsTest, TheRevivePictureLiesBetweenItsTextAndItsButton) {
+    UseRow(2, 1);
+    SetProgress(2);
+    OpenScene();
+    const std::string card = "Canvas/RevivePanel/Card/";
+    engine.Find("Canvas/RevivePanel", true)->SetActive(true);
+    engine.Find(card + "AccidentPicture", true)->SetActive(true);
+    engine.StepFrames(1);
+    auto rect = [&](const std::string& path) {
+        return engine.Find(card + path, true)
+            ->GetBehaviour<platform::RectTransform>()
+            ->screenRect();
+    };
+    const platform::ScreenRect picture = rect("AccidentPicture");
+    EXPECT_GE(picture.y, rect("ReviveText").y + rect("ReviveText").height);
+    for (const std::string button : {"ReviveButton", "ExtraMovesButton"}) {
+        EXPECT_LE(picture.y + picture.height, rect(button).y) << button;
+    }
+}
+
 TEST_F(FlowsTest, ReviveWithOneVehicleLeftPutsItBackWithMoreRemovesAndCountsIt) {
     AddServices(AdSimulationMode::Fill);
     for (const int cars : {1, 2}) {
@@ -295,7 +319,7 @@ TEST_F(FlowsTest, AChallengeIsBoughtOnlyWithItsPriceAndReloadsAsThatChallenge) {
         int coins;
         bool plays;
     };
-    for (const Case c : {Case{799, false}, Case{800, true}}) {
+    for (const Case c : {Case{799, false}, Case{800, true}, Case{1000, true}}) {
         SCOPED_TRACE(c.coins);
         ResetAppState();
         SetProgress(31, c.coins);
@@ -303,7 +327,7 @@ TEST_F(FlowsTest, AChallengeIsBoughtOnlyWithItsPriceAndReloadsAsThatChallenge) {
         Click("Canvas/HUD/ChallengesButtonHolder/ChallengesButton");
         ASSERT_TRUE(IsShown("Canvas/ChallengePanel"));
         Click("Canvas/ChallengePanel/Card/Grid/Challenge3");
-        EXPECT_EQ(record().Coins, c.plays ? 0 : 799);
+        EXPECT_EQ(record().Coins, c.plays ? c.coins - 800 : c.coins);
         EXPECT_EQ(IsShown("Canvas/ChallengePanel/Card/ChallengeToast"), !c.plays);
         if (!c.plays) {
             EXPECT_EQ(Text("Canvas/ChallengePanel/Card/ChallengeToast"),
@@ -317,7 +341,8 @@ TEST_F(FlowsTest, AChallengeIsBoughtOnlyWithItsPriceAndReloadsAsThatChallenge) {
         EXPECT_EQ(handler().ChallengeNumber(), 3);
         EXPECT_EQ(Text("Canvas/HUD/TopBar/LevelText"), "CHALLENGE #  3");
         Tarn_SaveLoad::EnsureProgressLoaded();
-        EXPECT_EQ(record().Coins, 0);
+        EXPECT_EQ(record().Coins, c.coins - 800);
+        EXPECT_EQ(Text("Canvas/HUD/TopBar/Coins/Count"), std::to_string(c.coins - 800));
     }
 }
 
@@ -418,6 +443,8 @@ TEST_F(FlowsTest, TheNinthWinUnlocksTheNextPlaceWhichTheNextLevelUses) {
     Click(kUnlockedCard + "ClaimButton");
     EXPECT_TRUE(IsShown(kCard + "NoVideoNotice"));
     EXPECT_TRUE(IsShown(kNext));
+    // The coins counted while the card was away show their end.
+    EXPECT_EQ(Text(kCard + "TotalCoinsText"), std::to_string(record().Coins));
     EXPECT_TRUE(IsShown(kCard + "EnvUnlockedBadge"));
     EXPECT_FALSE(IsShown(kCard + "EnvProgress"));
     EXPECT_TRUE(log.Contains("1 No Video"));

@@ -150,6 +150,33 @@ TEST(PowerUpRulesTest, ButtonsShowWhereTheirThingIsOnceThePlayerHasMetThem) {
     EXPECT_EQ(PowerUpPrice(4, 600, 500, 300), 0);
 }
 
+// With every power-up and the skip offer on screen, no two of their buttons overlap.
+TEST_F(PowerUpsTest, ThePowerUpsAndTheSkipButtonLieApart) {
+    AddServices();
+    UseLevel(1, WithBarrierAndWalker(LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}})));
+    SetProgress(2);
+    Give({1, 1, 1});
+    OpenScene();
+    Seconds(1.6);
+    const std::vector<std::string> slots = {"BarrierPowerUp", "PedestrianPowerUp", "HammerPowerUp",
+                                            "SkipLevelButton"};
+    std::vector<platform::ScreenRect> rects;
+    for (const std::string& slot : slots) {
+        platform::SceneObject* button = engine.Find(kHud + slot + "/Button", true);
+        ASSERT_TRUE(button && button->activeInHierarchy()) << slot;
+        rects.push_back(button->GetBehaviour<platform::RectTransform>()->screenRect());
+    }
+    for (size_t a = 0; a < rects.size(); ++a) {
+        for (size_t b = a + 1; b < rects.size(); ++b) {
+            const platform::ScreenRect& m = rects[a];
+            const platform::ScreenRect& t = rects[b];
+            const bool apart = t.x >= m.x + m.width || m.x >= t.x + t.width ||
+                               t.y >= m.y + m.height || m.y >= t.y + t.height;
+            EXPECT_TRUE(apart) << slots[a] << " and " << slots[b];
+        }
+    }
+}
+
 TEST_F(PowerUpsTest, WithoutHammersTheButtonOffersOneAndCoinsBuyItOnlyWhenEnough) {
     UseLevel(1, LevelOf({{kShortCar, 0.0f, 0.0f, 0.0f}}));
     SetProgress(2);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/text_layout.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_icon.h"
@@ -118,6 +119,23 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    true,
                    66 * 0.22f}));
+
+// Beside its icon, a label too long for the button shrinks on its own side of the icon.
+TEST_F(UiTest, ALongLabelBesideItsIconStaysClearOfIt) {
+    SceneObject* canvas = platform::MakeCanvas(engine, "Canvas", 0, ReferenceUiStyle());
+    Button* button = platform::MakeButton(
+        engine, "Go", canvas, {0.5f, 0.5f}, {380, 130}, {0, 0}, "2x Coins and more", "coin",
+        Color(0.2f, 0.5f, 0.9f, 1.0f), [] {}, ReferenceUiStyle());
+    engine.StepFrames(1);
+    const ScreenRect icon =
+        button->object().Find("GoIcon")->GetBehaviour<RectTransform>()->screenRect();
+    SceneObject* label = button->object().Find("GoLabel");
+    const ScreenRect box = label->GetBehaviour<RectTransform>()->screenRect();
+    EXPECT_GE(box.x, icon.x + icon.width);
+    const auto* text = label->GetBehaviour<UiText>();
+    const float width = label->GetBehaviour<RectTransform>()->sizeDelta.x;
+    EXPECT_LE(MeasureText(text->text, text->FittedFontSize(width), text->bold).x, width);
+}
 
 TEST_F(UiTest, ModalAndCounterTakeTheirSizesFromTheStyle) {
     const UiStyle styles[] = {ReferenceUiStyle(), SmallScreenStyle()};
