@@ -99,9 +99,8 @@ void BuildEnvProgress(platform::Engine& engine, SceneObject* completeCard, Scene
     auto* progress = panel->AddBehaviour<EnvUnlockProgress>();
     progress->lvlCompPanel = completeCard;
     progress->lvlComp_btns = buttons;
-    // Below the line of hints used, clear of the buttons.
     SceneObject* area = platform::MakeUiNode(engine, "EnvProgress", completeCard, {0.5f, 1.0f},
-                                             {820, 240}, {0, -780});
+                                             {820, 240}, {0, -745});
     progress->envProgress = area;
     platform::UiImage* well = Shape(engine, "Well", area, {0.5f, 0.5f}, {820, 240}, {0, 0},
                                     Color::Hex(0xEAF1FB), platform::UiShape::RoundedRect, 40);
@@ -114,13 +113,13 @@ void BuildEnvProgress(platform::Engine& engine, SceneObject* completeCard, Scene
     BuildBar(engine, area, *progress);
     // Where the bar was, once the new place is claimed.
     platform::UiImage* badge =
-        Shape(engine, "EnvUnlockedBadge", completeCard, {0.5f, 1.0f}, {620, 110}, {0, -845},
+        Shape(engine, "EnvUnlockedBadge", completeCard, {0.5f, 1.0f}, {620, 110}, {0, -790},
               kPurple, platform::UiShape::RoundedRect, 55);
     platform::MakeFillLabel(engine, "Text", &badge->object(), "NEW PLACE UNLOCKED!", 44);
     badge->object().SetActive(false);
     progress->unlocked = &badge->object();
     platform::UiText* notice = platform::MakeLabel(
-        engine, "NoVideoNotice", completeCard, {0.5f, 1.0f}, {780, 60}, {0, -960},
+        engine, "NoVideoNotice", completeCard, {0.5f, 1.0f}, {780, 60}, {0, -915},
         "No video right now - it is yours anyway!", 34, kMuted, false);
     notice->object().SetActive(false);
     progress->noVideo = &notice->object();
