@@ -162,6 +162,9 @@ void GameplayHandler::RefreshSkipButton(const ObjectRef& button) {
 }
 
 void GameplayHandler::OnUpdate() {
+    if (platform::Input::GetBackKeyDown()) {
+        OnBackKey();
+    }
     TickPowerUpTimers();
     if (!swipingEnabled || isRevive) {
         return;

@@ -80,6 +80,9 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     // --- bound to buttons ---
     void PauseLevel();
     void ResumeLevel();
+    // The back key: closes the power-up offer or the challenge list, resumes a paused level,
+    // pauses a running one with no panel up; otherwise nothing.
+    void OnBackKey();
     void RestartLevel();
     void NextLevel();
     void Home();
@@ -141,6 +144,7 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void RefreshSkipButton(const ObjectRef& button);
     void RewardedOffer(const TextRef& toast, std::function<void()> onReward);
     void ReloadLevel();
+    [[nodiscard]] bool AnyPanelUp() const;
 
     // --- power-ups: the barrier, pedestrian and hammer power-ups, their offer and tutorials ---
   public:

@@ -47,6 +47,31 @@ void GameplayHandler::ResumeLevel() {
     Invoke("ShowBanner", 0.1f, [this] { ShowBanner(); });
 }
 
+bool GameplayHandler::AnyPanelUp() const {
+    for (const ObjectRef* panel :
+         {&completePanel, &failPanel, &pausePanel, &revivePenal, &challangeModePanel,
+          &challangeModeTutorial, &bossLevelPopup, &grannyPanel, &newModePopup_stay,
+          &levelErrorPanel, &LoadingScreen, &rewardedPanelForPowerUps, &barrierTutorialPanel,
+          &characterTutorialPanel, &hammerTutorialPanel}) {
+        if (IsShown(*panel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameplayHandler::OnBackKey() {
+    if (IsShown(rewardedPanelForPowerUps)) {
+        ClosePowerUpOffer();
+    } else if (IsShown(challangeModePanel)) {
+        HideChallengeList();
+    } else if (IsShown(pausePanel)) {
+        ResumeLevel();
+    } else if (swipingEnabled && !isRevive && !levelFailed && !AnyPanelUp()) {
+        PauseLevel();
+    }
+}
+
 void GameplayHandler::ReloadLevel() {
     Show(LoadingScreen, true);
     platform::Time::setTimeScale(1.0f);
