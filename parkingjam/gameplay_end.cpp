@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "services/firebase_analytics.h"
@@ -167,6 +168,7 @@ void GameplayHandler::LevelFail(bool isFail) {
         if (platform::UiImage* picture = reviveSnapshotOnHit.get()) {
             picture->pictureId = SnapshotCamera::lastPictureId();
             picture->object().SetActive(picture->pictureId >= 0);
+            FitReviveCard(picture->pictureId >= 0);
         }
         isRevive = true;
         return;
@@ -232,7 +234,18 @@ void GameplayHandler::OpenOutOfMovesOffer() {
     if (platform::UiImage* picture = reviveSnapshotOnHit.get()) {
         picture->object().SetActive(false);
     }
+    FitReviveCard(false);
     isRevive = true;
+}
+
+// The text sits at the card's top and the buttons at its bottom: a shorter card closes up the
+// space the picture would take.
+void GameplayHandler::FitReviveCard(bool withPicture) {
+    SceneObject* panel = revivePenal.get();
+    SceneObject* card = panel ? panel->Find("Card") : nullptr;
+    if (auto* rect = card ? card->GetBehaviour<platform::RectTransform>() : nullptr) {
+        rect->sizeDelta.y = withPicture ? kReviveCardHeight : kReviveCardHeightNoPicture;
+    }
 }
 
 void GameplayHandler::MovesCheckOnClearance() {

@@ -34,6 +34,9 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     using TextRef = platform::Ref<platform::UiText>;
 
     static constexpr float kSwipeThreshold = 15.0f;  // screen pixels
+    // The revive card's height with the accident picture, and closed up without one.
+    static constexpr float kReviveCardHeight = 1240.0f;
+    static constexpr float kReviveCardHeightNoPicture = 860.0f;
 
     int levelNum = 1;
     int totalLevels = 66;
@@ -138,6 +141,7 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
     void Swipe();
     [[nodiscard]] bool OutOfMovesCheckPasses() const;
     void OpenOutOfMovesOffer();
+    void FitReviveCard(bool withPicture);
     void PayReward(int reward, int vehicles);
     void ShowOneOf(const std::array<ObjectRef, 3>& faces);
     void HideOffersAndTutorials();

@@ -243,7 +243,8 @@ void BuildFail(const Screen& s) {
 
 void BuildRevive(const Screen& s) {
     GameplayHandler& h = s.handler;
-    SceneObject* card = Panel(s, "RevivePanel", {880, 1240}, "REVIVE?", h.revivePenal);
+    SceneObject* card = Panel(s, "RevivePanel", {880, GameplayHandler::kReviveCardHeight},
+                              "REVIVE?", h.revivePenal);
     auto* revive = h.revivePenal->AddBehaviour<ReviveController>();
     revive->toast = Label(s, "ReviveToast", card, {0.5f, 0.0f}, {820, 70}, {0, 410}, "", 40, kInk);
     revive->toast->object().SetActive(false);

@@ -83,5 +83,42 @@ TEST_P(BackKeyTest, ActsOnTheTopmostThingOfTheLevel) {
 INSTANTIATE_TEST_SUITE_P(EachCase, BackKeyTest, ::testing::ValuesIn(kBackKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+const std::string kReviveCard = "Canvas/RevivePanel/Card/";
+
+class BossOfferTest : public InLevelControlsTest {
+  protected:
+    // Boss level 11 with one move: the first drive spends it and the "+5 Moves" offer opens.
+    void RunOutOfMoves() {
+        LevelData asset = LevelOf({{kShortCar, -0.6f, 0.0f, 0.0f},
+                                   {kShortCar, 0.6f, 0.0f, 0.0f},
+                                   {1, 0.0f, 2.6f, 90.0f}});
+        asset.isBossLevel = true;
+        asset.totalMoves = 1;
+        UseLevel(10, asset);
+        SetProgress(11);
+        OpenScene();
+        Click("Canvas/BossLevelPopup/Card/OkButton");
+        Drive(*Vehicles().at(0), true);
+        for (int frame = 0; frame < 180 && !IsShown(kReviveCard + "ExtraMovesButton"); ++frame) {
+            engine.StepFrames(1);
+        }
+        ASSERT_TRUE(IsShown(kReviveCard + "ExtraMovesButton"));
+    }
+    platform::ScreenRect RectOf(const std::string& path) {
+        return engine.Find(path, true)->GetBehaviour<platform::RectTransform>()->screenRect();
+    }
+};
+
+// Without the accident picture the card closes up: the button follows the text closely.
+TEST_F(BossOfferTest, TheMovesOfferLeavesNoRoomForAPicture) {
+    RunOutOfMoves();
+    engine.StepFrames(1);
+    const platform::ScreenRect text = RectOf(kReviveCard + "ReviveText");
+    const platform::ScreenRect button = RectOf(kReviveCard + "ExtraMovesButton");
+    EXPECT_FALSE(IsShown(kReviveCard + "AccidentPicture"));
+    EXPECT_GT(button.y, text.y + text.height);
+    EXPECT_LT(button.y - (text.y + text.height), 2.0f * button.height);
+}
+
 }  // namespace
 }  // namespace parkingjam::testing
