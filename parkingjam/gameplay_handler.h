@@ -69,6 +69,8 @@ class GameplayHandler : public platform::SingleInstance<GameplayHandler> {
         reviveToResetBtn;
     TextRef movesText, levelText, commentText, failCommentText, grannyText, availableCoins,
         levelErrorText, failToastMsg, completeToastMsg;
+    // The HUD's own toast line, on a card that shows only while the toast does.
+    TextRef hudToastMsg;
     platform::Ref<DelayedCounter> scoreText, totalCoins;
     TextRef failTotalCoins;
     std::array<std::string, 3> commentsArr{"AWESOME!", "GREAT JOB!", "PERFECT!"};

@@ -2,6 +2,7 @@
 #include "parkingjam/delayed_counter.h"
 #include "parkingjam/gameplay_handler.h"
 #include "parkingjam/level_functionality.h"
+#include "parkingjam/revive_controller.h"
 #include "parkingjam/rewarded_offer.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_system.h"
@@ -138,7 +139,8 @@ void GameplayHandler::RewardedOffer(const TextRef& toast, std::function<void()> 
 }
 
 void GameplayHandler::onSkipLevelShowClick() {
-    RewardedOffer(failToastMsg, [this] {
+    // The same offer sits on the fail screen and on the HUD: the toast goes where it is seen.
+    RewardedOffer(IsShown(failPanel) ? failToastMsg : hudToastMsg, [this] {
         HideBanner();
         if (IsShown(failPanel)) {
             Show(FailNativeBanner, false);
@@ -177,7 +179,9 @@ void GameplayHandler::onDoubleRewardBtn() {
 }
 
 void GameplayHandler::onReviveForExtraMovesBtn() {
-    RewardedOffer(failToastMsg, [this] {
+    const ReviveController* revive =
+        revivePenal ? revivePenal->GetBehaviour<ReviveController>() : nullptr;
+    RewardedOffer(revive ? revive->toast : failToastMsg, [this] {
         if (!isRevive) {
             return;
         }

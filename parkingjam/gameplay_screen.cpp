@@ -8,6 +8,7 @@
 #include "parkingjam/power_up_panels.h"
 #include "parkingjam/revive_controller.h"
 #include "parkingjam/ui_look.h"
+#include "platform/scene/behaviour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
@@ -91,6 +92,47 @@ SceneObject* Face(const Screen& s, SceneObject* parent, bool happy, int variant)
     return node;
 }
 
+// Keeps a backdrop shown, and as opaque as the text, while the toast text it sits on shows.
+class ToastBackdrop : public platform::Behaviour {
+  public:
+    platform::Ref<platform::UiImage> backdrop;
+    UiText* text = nullptr;
+    float opacity = 0.92f;
+
+  protected:
+    void OnEnable() override { ShowBackdrop(true); }
+    void OnDisable() override { ShowBackdrop(false); }
+    void OnLateUpdate() override {
+        if (platform::UiImage* image = backdrop.get(); image && text) {
+            image->color.a = opacity * text->color.a;
+        }
+    }
+
+  private:
+    void ShowBackdrop(bool shown) {
+        if (platform::UiImage* image = backdrop.get()) {
+            image->object().SetActive(shown);
+        }
+    }
+};
+
+// The HUD's toast line on a small light card (the offers' toasts are black) above the hint's
+// message; both hidden until a toast shows.
+void HudToast(const Screen& s, SceneObject* hud) {
+    SceneObject* holder =
+        platform::MakeUiNode(s.engine, "HudToast", hud, {0.5f, 0.0f}, {860, 100}, {0, 620});
+    auto* card = platform::MakeCard(s.engine, "Backdrop", holder, {0.5f, 0.5f}, {860, 100}, {0, 0},
+                                    Color(1, 1, 1, 0.92f), 44);
+    card->raycastTarget = false;
+    card->object().SetActive(false);
+    UiText* text = Label(s, "Toast", holder, {0.5f, 0.5f}, {820, 90}, {0, 0}, "", 40, kInk);
+    text->object().SetActive(false);
+    auto* follower = text->object().AddBehaviour<ToastBackdrop>();
+    follower->backdrop = card;
+    follower->text = text;
+    s.handler.hudToastMsg = text;
+}
+
 // A dark pill with a coin at its left and the count beside it; answers the count.
 UiText* CoinPill(const Screen& s, const std::string& name, SceneObject* parent, glm::vec2 anchor,
                  glm::vec2 at) {
@@ -138,6 +180,7 @@ void BuildHud(const Screen& s) {
                       "play", kPurple, [&h] { h.onSkipLevelShowClick(); });
     skip->SetActive(false);
     h.inGameSkipLevelButton = skip;
+    HudToast(s, hud);
 }
 
 void BuildPause(const Screen& s) {

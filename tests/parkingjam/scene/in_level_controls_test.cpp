@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/physics/physics_world.h"
+#include "platform/ui/ui_text.h"
 #include "tests/parkingjam/scene/scene_fixture.h"
 
 namespace parkingjam::testing {
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(EachCase, BackKeyTest, ::testing::ValuesIn(kBackKeyCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kReviveCard = "Canvas/RevivePanel/Card/";
+const std::string kNoVideo = "Video not available at the moment";
 
 class BossOfferTest : public InLevelControlsTest {
   protected:
@@ -107,6 +109,11 @@ class BossOfferTest : public InLevelControlsTest {
     platform::ScreenRect RectOf(const std::string& path) {
         return engine.Find(path, true)->GetBehaviour<platform::RectTransform>()->screenRect();
     }
+    bool ShowsNoVideo(const std::string& path) {
+        platform::SceneObject* line = engine.Find(path, true);
+        return line && line->activeInHierarchy() &&
+               line->GetBehaviour<platform::UiText>()->text == kNoVideo;
+    }
 };
 
 // Without the accident picture the card closes up: the button follows the text closely.
@@ -118,6 +125,26 @@ TEST_F(BossOfferTest, TheMovesOfferLeavesNoRoomForAPicture) {
     EXPECT_FALSE(IsShown(kReviveCard + "AccidentPicture"));
     EXPECT_GT(button.y, text.y + text.height);
     EXPECT_LT(button.y - (text.y + text.height), 2.0f * button.height);
+}
+
+// With no ad manager each offer says so on the line of the panel the player sees.
+TEST_F(BossOfferTest, EachNoVideoToastLandsOnAShownLine) {
+    RunOutOfMoves();
+    Click(kReviveCard + "ExtraMovesButton/Button");
+    Seconds(0.5);
+    EXPECT_TRUE(ShowsNoVideo(kReviveCard + "ReviveToast"));
+    EXPECT_FALSE(IsShown("Canvas/FailPanel"));
+
+    handler().reviveForMovesBtn->SetActive(false);
+    handler().revivePenal->SetActive(false);
+    handler().isRevive = false;
+    handler().onSkipLevelShowClick();  // the HUD's Skip button, shown only with a video ready
+    Seconds(0.5);
+    EXPECT_TRUE(ShowsNoVideo("Canvas/HUD/HudToast/Toast"));
+    EXPECT_TRUE(IsShown("Canvas/HUD/HudToast/Backdrop"));
+    Seconds(3.0);
+    EXPECT_FALSE(IsShown("Canvas/HUD/HudToast/Toast"));
+    EXPECT_FALSE(IsShown("Canvas/HUD/HudToast/Backdrop"));
 }
 
 }  // namespace
