@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_kit.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/headless_tour.h"
 #include "tilematch/config.h"
 #include "tilematch/notification_popup.h"
 #include "tilematch/register_scenes.h"
@@ -51,21 +52,6 @@ struct Tour {
         engine.StepFrames(1);
     }
 };
-
-bool OpenDisplay(platform::Engine& engine) {
-    auto& ui = engine.System<platform::UiSystem>();
-    auto render = std::make_unique<platform::RenderSystem>();
-    auto opened = platform::Display::OpenHeadless();
-    if (!opened.display) {
-        std::fprintf(stderr, "no display: %s\n", opened.error.c_str());
-        return false;
-    }
-    render->AttachDisplay(std::move(opened.display));
-    render->AddOverlayPainter(platform::UiSystem::kPaintOrder,
-                              [&ui](platform::DrawList& list) { ui.Paint(list); });
-    engine.AddSystem(std::move(render));
-    return true;
-}
 
 // A plain backdrop with the screens of the "Play" scene over it.
 void BuildPreviewScene(platform::Engine& engine) {
@@ -116,21 +102,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    const std::filesystem::path data = out / "data";
-    std::filesystem::remove_all(data);
-    platform::PersistentData::SetFolder(data);
-    platform::Prefs::Open(data / "prefs.sqlite");
-    platform::Random::Seed(7);
-    platform::Device().screenWidth = 540;
-    platform::Device().screenHeight = 960;
+    tour_support::PrepareTourProcess(out);
 
     Tour tour;
     tour.out = out;
     tour.input = &tour.engine.System<platform::InputSystem>();
-    tour.engine.AddSystem(
-        std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
-    if (!OpenDisplay(tour.engine)) {
+    if (!tour_support::AttachHeadlessRendering(tour.engine)) {
         return 1;
     }
     tour.engine.scenes().Register("ScreensPreview", -1, BuildPreviewScene);

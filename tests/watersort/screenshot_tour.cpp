@@ -19,6 +19,7 @@
 #include "platform/scene/engine.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/headless_tour.h"
 #include "watersort/bottle_controller.h"
 #include "watersort/bottle_rules.h"
 #include "watersort/game_sc_manger.h"
@@ -102,32 +103,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    const std::filesystem::path data = out / "data";
-    std::filesystem::remove_all(data);
-    platform::PersistentData::SetFolder(data);
-    platform::Prefs::Open(data / "prefs.sqlite");
-    platform::Random::Seed(7);
-    platform::Device().screenWidth = 540;
-    platform::Device().screenHeight = 960;
+    tour_support::PrepareTourProcess(out);
 
     Tour tour;
     tour.out = out;
     platform::Engine& engine = tour.engine;
     tour.input = &engine.System<platform::InputSystem>();
-    engine.AddSystem(
-        std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
-    auto& ui = engine.System<platform::UiSystem>();
-    auto render = std::make_unique<platform::RenderSystem>();
-    auto opened = platform::Display::OpenHeadless();
-    if (!opened.display) {
-        std::fprintf(stderr, "no display: %s\n", opened.error.c_str());
+    if (!tour_support::AttachHeadlessRendering(engine)) {
         return 1;
     }
-    render->AttachDisplay(std::move(opened.display));
-    render->AddOverlayPainter(platform::UiSystem::kPaintOrder,
-                              [&ui](platform::DrawList& list) { ui.Paint(list); });
-    engine.AddSystem(std::move(render));
     RegisterWaterSortScenes(engine);
 
     const std::string category = argc > 2 ? argv[2] : "Easy";

@@ -25,6 +25,7 @@
 #include "shell/progress/save_data.h"
 #include "shell/progress/tarn_save_load.h"
 #include "tests/parkingjam/scene/proven_swipes.h"
+#include "tests/support/headless_tour.h"
 
 namespace {
 
@@ -79,32 +80,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path out = argv[1];
-    std::filesystem::create_directories(out);
-    const std::filesystem::path data = out / "data";
-    std::filesystem::remove_all(data);
-    platform::PersistentData::SetFolder(data);
-    platform::Prefs::Open(data / "prefs.sqlite");
+    tour_support::PrepareTourProcess(out);
     platform::Resources::SetRoot(PARKINGJAM_DATA_DIR);
-    platform::Random::Seed(7);
-    platform::Device().screenWidth = 540;
-    platform::Device().screenHeight = 960;
 
     Tour tour;
     tour.out = out;
     platform::Engine& engine = tour.engine;
-    engine.AddSystem(
-        std::make_unique<platform::AudioSystem>(std::make_unique<platform::SilentOutput>()));
-    auto& ui = engine.System<platform::UiSystem>();
-    auto render = std::make_unique<platform::RenderSystem>();
-    auto opened = platform::Display::OpenHeadless();
-    if (!opened.display) {
-        std::fprintf(stderr, "no display: %s\n", opened.error.c_str());
+    if (!tour_support::AttachHeadlessRendering(engine)) {
         return 1;
     }
-    render->AttachDisplay(std::move(opened.display));
-    render->AddOverlayPainter(platform::UiSystem::kPaintOrder,
-                              [&ui](platform::DrawList& list) { ui.Paint(list); });
-    engine.AddSystem(std::move(render));
     RegisterParkingJamScenes(engine);
     engine.scenes().Register("MainMenu", -1, nullptr);
 
