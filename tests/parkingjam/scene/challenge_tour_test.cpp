@@ -26,13 +26,6 @@ class ChallengeTourTest : public SceneTest {
         }
     }
 
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
-            engine.StepFrames(1);
-        }
-        return pred();
-    }
     bool InScene(const std::string& name) { return engine.activeSceneName() == name; }
     std::string TextOf(const std::string& path) {
         platform::SceneObject* object = engine.Find(path, true);

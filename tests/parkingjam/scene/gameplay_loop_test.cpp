@@ -28,13 +28,6 @@ class GameplayLoopTest : public SceneTest {
     GameplayLoopTest() { engine.System<platform::PhysicsWorld>(); }
 
     // Steps until pred holds, at most `seconds`.
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
-            engine.StepFrames(1);
-        }
-        return pred();
-    }
 
     // No other shown part of the button's parent covers the button (a hidden twin's shadow
     // would draw over it and fade it).

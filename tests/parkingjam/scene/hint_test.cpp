@@ -19,14 +19,6 @@ class HintTest : public SceneTest {
   protected:
     HintTest() { engine.System<platform::PhysicsWorld>(); }
 
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
-            engine.StepFrames(1);
-        }
-        return pred();
-    }
-
     // Assets from 150 on are the challenges.
     void OpenLevel(int asset) {
         const bool challenge = asset >= 150;
@@ -37,13 +29,7 @@ class HintTest : public SceneTest {
         SetProgress(challenge ? 1 : asset + 1);
         OpenScene();
         ASSERT_TRUE(Ready()) << "level " << asset << " was not built";
-        for (const char* ok :
-             {"Canvas/BossLevelPopup/Card/OkButton", "Canvas/GrannyPanel/Card/OkButton",
-              "Canvas/ChallengeIntro/Card/IntroOkButton"}) {
-            if (IsShown(ok)) {
-                Click(ok);
-            }
-        }
+        CloseIntro();
         Seconds(4.0);  // past the generator's own end
     }
 
@@ -55,24 +41,6 @@ class HintTest : public SceneTest {
         platform::DescribeWidgetsOf(*engine.Find("HintMarker"), facts);
         return facts.is_object() ? facts.value("hint", nlohmann::json::object())
                                  : nlohmann::json::object();
-    }
-
-    // As a player would, waits until nobody walks near the way of a vehicle that crosses the
-    // walkway along the near edge.
-    bool WalkwayClearFor(const MovementScript& vehicle, bool forward) {
-        const bool towardsNearEdge =
-            !vehicle.facesX() && (vehicle.forwardAlongNegativeZ == forward);
-        platform::SceneObject* walkers = engine.Find("Level/Characters");
-        if (!towardsNearEdge || !walkers) {
-            return true;
-        }
-        for (const auto& walker : walkers->children()) {
-            const platform::SceneObject* body = walker->child(0);
-            if (body && std::abs(body->position().x - vehicle.object().position().x) < 2.2f) {
-                return false;
-            }
-        }
-        return true;
     }
 
     void DriveAndSettle(MovementScript& vehicle, bool forward, glm::vec2 swipe) {

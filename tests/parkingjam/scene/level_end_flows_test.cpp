@@ -50,14 +50,6 @@ class FlowsTest : public SceneTest {
         engine.StepSeconds(2.0 + platform::ads::AdSimulation().loadDelaySeconds + 0.2);
     }
 
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
-            engine.StepFrames(1);
-        }
-        return pred();
-    }
-
     // Level `number` as `cars` short cars side by side, all facing the top road.
     void UseRow(int number, int cars) {
         LevelData level;

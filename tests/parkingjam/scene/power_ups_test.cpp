@@ -66,14 +66,6 @@ class PowerUpsTest : public SceneTest {
         Seconds(2.0 + platform::ads::AdSimulation().loadDelaySeconds + 0.2);
     }
 
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
-            engine.StepFrames(1);
-        }
-        return pred();
-    }
-
     void Press(const MovementScript& vehicle) {
         const glm::vec2 at = PressPointOf(vehicle.object());
         input.QueuePointerDown(at);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -182,6 +183,41 @@ class SceneTest : public ::testing::Test {
         return object && object->activeInHierarchy();
     }
     void Seconds(double s) { engine.StepSeconds(s); }
+    // Steps frame by frame until `pred` holds or `seconds` have passed; answers `pred`.
+    template <class Pred>
+    bool StepUntil(Pred pred, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
+            engine.StepFrames(1);
+        }
+        return pred();
+    }
+    // Closes the intro pop-up a boss, pedestrian or challenge level opens with.
+    void CloseIntro() {
+        for (const char* ok :
+             {"Canvas/BossLevelPopup/Card/OkButton", "Canvas/GrannyPanel/Card/OkButton",
+              "Canvas/ChallengeIntro/Card/IntroOkButton"}) {
+            if (IsShown(ok)) {
+                Click(ok);
+            }
+        }
+    }
+    // A vehicle driving towards -z crosses the walkway: as a player would, wait until nobody
+    // walks near its way.
+    bool WalkwayClearFor(const MovementScript& vehicle, bool forward) {
+        const bool towardsNearEdge =
+            !vehicle.facesX() && (vehicle.forwardAlongNegativeZ == forward);
+        platform::SceneObject* walkers = engine.Find("Level/Characters");
+        if (!towardsNearEdge || !walkers) {
+            return true;
+        }
+        for (const auto& walker : walkers->children()) {
+            const platform::SceneObject* body = walker->child(0);
+            if (body && std::abs(body->position().x - vehicle.object().position().x) < 2.2f) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     platform::testing::TempFolder folder_;
     platform::Engine engine;

@@ -16,43 +16,6 @@ namespace {
 class SolutionReplayTest : public SceneTest, public ::testing::WithParamInterface<int> {
   protected:
     SolutionReplayTest() { engine.System<platform::PhysicsWorld>(); }
-
-    template <class Pred>
-    bool StepUntil(Pred pred, double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !pred(); ++frame) {
-            engine.StepFrames(1);
-        }
-        return pred();
-    }
-
-    // Closes the intro pop-up a boss, pedestrian or challenge level opens with.
-    void CloseIntro() {
-        for (const char* ok :
-             {"Canvas/BossLevelPopup/Card/OkButton", "Canvas/GrannyPanel/Card/OkButton",
-              "Canvas/ChallengeIntro/Card/IntroOkButton"}) {
-            if (IsShown(ok)) {
-                Click(ok);
-            }
-        }
-    }
-
-    // A vehicle driving towards -z crosses the walkway: as a player would, wait until nobody
-    // walks near its way.
-    bool WalkwayClearFor(const MovementScript& vehicle, bool forward) {
-        const bool towardsNearEdge =
-            !vehicle.facesX() && (vehicle.forwardAlongNegativeZ == forward);
-        platform::SceneObject* walkers = engine.Find("Level/Characters");
-        if (!towardsNearEdge || !walkers) {
-            return true;
-        }
-        for (const auto& walker : walkers->children()) {
-            const platform::SceneObject* body = walker->child(0);
-            if (body && std::abs(body->position().x - vehicle.object().position().x) < 2.2f) {
-                return false;
-            }
-        }
-        return true;
-    }
 };
 
 TEST_P(SolutionReplayTest, TheProvenSwipesWinTheLevel) {
